@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game and its data, and starts it.
+source "$(dirname "$0")/scripts_common.sh"
+install_missing
+build_game
+cd "$BUILD_DIR/game"
+exec ./tarkoven

@@ -1,0 +1,52 @@
+#pragma once
+// The whole game's state. Each folder owns the records of its concern; a Game holds one
+// of each, so tests can build a fresh Game and two games can run side by side.
+#include "audio/sound_state.h"
+#include "core/frame_state.h"
+#include "core/input_state.h"
+#include "core/kit.h"
+#include "core/program_state.h"
+#include "core/progress.h"
+#include "core/random.h"
+#include "core/trig.h"
+#include "effects/effects_state.h"
+#include "persist/balance_table.h"
+#include "persist/settings.h"
+#include "player/player_state.h"
+#include "stage/camera.h"
+#include "stage/stage_map.h"
+#include "stage/stage_state.h"
+
+struct Game {
+    explicit Game(Kit& k) : kit(k) { BuildTrigTables(trig); }
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    Kit& kit;
+    RandomState rng;
+    TrigTables trig;
+
+    // core
+    ProgramState program;    // outer loop of scenes
+    FrameState frame;        // pacing, fps, screenshots, draw targets
+    InputState input;        // hold counts and the pointer
+    GameProgress progress;   // what lives across scenes
+
+    // persist
+    Settings settings;
+    BalanceTable balance;
+
+    // audio
+    SoundState sound;
+
+    // stage
+    StageMap map;
+    StageState stage;
+    CameraState camera;
+
+    // player
+    PlayerState player;
+
+    // effects, hazards, wrecks, HUD
+    EffectsState effects;
+};

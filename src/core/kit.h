@@ -1,0 +1,131 @@
+#pragma once
+// The kit: the one door between the game and the platform. Game code calls these
+// operations and never includes SDL. Images, sounds and files are integer handles;
+// -1 means none, and an invalid handle draws or plays nothing.
+#include <cstdint>
+#include <string>
+
+// One frame of raw input as the platform saw it. Replays store exactly this.
+struct RawInput {
+    uint8_t keys[256] = {};   // by DirectInput key code, 1 = held
+    int mouseButtons = 0;     // 1 left, 2 right, 4 middle
+    int mouseDx = 0;          // pointer motion this frame, in picture pixels
+    int mouseDy = 0;
+    uint32_t padBits = 0;     // 1 down, 2 left, 4 right, 8 up, buttons from bit 4
+    int stickX = 0;           // left stick, -1000..1000
+    int stickY = 0;
+    bool closeRequested = false;  // the window was closed
+};
+
+// Replaces the platform's input: a test script or a replay.
+class InputSource {
+public:
+    virtual ~InputSource() = default;
+    virtual RawInput Next() = 0;  // called once per PumpMessages
+};
+
+// Replaces the platform's millisecond clock: tests advance it instead of sleeping.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual uint32_t NowMs() = 0;
+    virtual void SleepMs(uint32_t ms) = 0;
+};
+
+// A clock that only moves when slept on or advanced; pacing then costs nothing.
+class VirtualClock : public Clock {
+public:
+    uint32_t now = 0;
+    uint32_t NowMs() override { return now; }
+    void SleepMs(uint32_t ms) override { now += ms; }
+};
+
+struct DateTime {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+};
+
+class Kit {
+public:
+    static constexpr int kBackBuffer = -2;  // SetDrawTarget: the window's back buffer
+
+    virtual ~Kit() = default;
+
+    // Start and frame
+    virtual void SetLogFileEnabled(bool enabled) = 0;
+    virtual void ChangeWindowMode(bool windowed) = 0;
+    virtual int PlatformInit() = 0;  // 0 or -1
+    virtual void PlatformEnd() = 0;
+    virtual void SetWindowTitle(const std::string& title) = 0;
+    virtual void SetScreenMode(int w, int h, int bits, int rate) = 0;
+    virtual void SetTransparentColor(int r, int g, int b) = 0;
+    virtual void ShowMouseCursor(bool show) = 0;
+    virtual int PumpMessages() = 0;  // -1 once the window is closed
+    virtual uint32_t GetTickMs() = 0;
+    virtual void SleepMs(uint32_t ms) = 0;
+    virtual int MakeOffscreen(int w, int h, bool alpha) = 0;
+    virtual void SetDrawTarget(int target) = 0;  // an offscreen handle or kBackBuffer
+    virtual int GetDrawTarget() = 0;
+    virtual void ClearDrawTarget() = 0;
+    virtual void SetClipRect(int x1, int y1, int x2, int y2) = 0;
+    virtual void FlipScreen() = 0;
+
+    // Images
+    virtual int LoadImage(const std::string& path) = 0;
+    // Cuts n cells row by row; fills handles[0..n) and returns 0, or -1 (handles all -1).
+    virtual int LoadImageStrip(const std::string& path, int n, int columns, int rows, int w, int h,
+                               int* handles) = 0;
+    virtual void DeleteHandle(int h) = 0;  // images and sounds
+    virtual bool GetImageSize(int h, int* w, int* hgt) = 0;
+    virtual void DrawImage(int x, int y, int h, bool transparent) = 0;
+    virtual void DrawImageStretched(int x1, int y1, int x2, int y2, int h, bool transparent) = 0;
+    virtual void DrawImageRotated(double cx, double cy, double scale, double angle, int h,
+                                  bool transparent, bool flipX) = 0;
+    // Corners top-left, top-right, bottom-right, bottom-left.
+    virtual void DrawImageQuad(double x1, double y1, double x2, double y2, double x3, double y3,
+                               double x4, double y4, int h, bool transparent) = 0;
+    virtual void DrawImageMirrored(int x, int y, int h, bool transparent) = 0;
+    virtual void DrawRect(int x1, int y1, int x2, int y2, uint32_t colour, bool filled) = 0;
+    virtual void DrawCircle(int x, int y, int r, uint32_t colour, bool filled) = 0;
+    virtual void DrawLine(int x1, int y1, int x2, int y2, uint32_t colour, int thickness) = 0;
+    virtual void SetBlendMode(int mode, int value) = 0;  // 0 none, 1 alpha, 2 additive
+    virtual void SetDrawBrightness(int r, int g, int b) = 0;
+    static uint32_t MakeColor(int r, int g, int b) {
+        return (uint32_t(r & 255) << 16) | (uint32_t(g & 255) << 8) | uint32_t(b & 255);
+    }
+    virtual void DrawText(int x, int y, const std::string& text, uint32_t colour,
+                          uint32_t edgeColour) = 0;
+    virtual int GetTextWidth(const std::string& text) = 0;
+    virtual void SetFontSize(int size) = 0;
+    virtual void SetFontThickness(int thickness) = 0;
+    virtual void SetFontStyle(int style) = 0;
+    virtual int SaveScreenToBmp(int x1, int y1, int x2, int y2, const std::string& path) = 0;
+    // Reads the current draw target back as 0xAARRGGBB pixels (for tests and tools).
+    virtual bool ReadDrawTarget(int* w, int* h, uint32_t** pixelsOut) = 0;
+
+    // Input (the state sampled by the last PumpMessages)
+    virtual void GetKeyboardState(uint8_t keys[256]) = 0;
+    virtual bool IsKeyDown(int code) = 0;
+    virtual int GetPadState(int pad) = 0;
+    virtual void GetPadAnalog(int* x, int* y, int pad) = 0;
+    virtual int GetMouseButtons() = 0;
+    virtual void GetMousePosition(int* x, int* y) = 0;  // picture coordinates
+    virtual void SetMousePosition(int x, int y) = 0;
+    virtual void SetInputSource(InputSource* source) = 0;  // nullptr: the platform
+    virtual const RawInput& LastRawInput() = 0;           // what the last pump saw
+    virtual void SetClock(Clock* clock) = 0;              // nullptr: the real clock
+
+    // Sound
+    virtual int LoadSound(const std::string& path) = 0;
+    virtual void PlaySound(int h, int mode, bool fromStart) = 0;  // mode 1 once, 3 looped
+    virtual void StopSound(int h) = 0;
+    virtual int IsSoundPlaying(int h) = 0;
+    virtual void SetSoundVolume(int volume, int h) = 0;  // 0..255
+    virtual void DeleteAllSounds() = 0;
+
+    // Files and misc
+    virtual int OpenTextFile(const std::string& path) = 0;  // 0 on failure
+    virtual int ReadLine(char* buf, int size, int h) = 0;   // length, or -1 at the end
+    virtual void CloseFile(int h) = 0;
+    virtual DateTime GetLocalDateTime() = 0;
+    virtual int RandomInt(int max) = 0;  // 0..max, the kit's own generator
+};

@@ -1,0 +1,4 @@
+#pragma once
+// Filled in by the work that builds this concern.
+struct CameraState {
+};

@@ -1,0 +1,29 @@
+// tarkoven-tool: the developers' tool. One verb per file; this table lists them.
+#include <cstdio>
+#include <cstring>
+
+#include "tool_verbs.h"
+
+namespace {
+
+struct Verb {
+    const char* name;
+    const char* usage;
+    int (*run)(int argc, char** argv);  // argv[0] is the verb
+};
+
+const Verb kVerbs[] = {
+    {"help", "help", nullptr},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc >= 2) {
+        for (const Verb& v : kVerbs)
+            if (v.run && strcmp(argv[1], v.name) == 0) return v.run(argc - 1, argv + 1);
+    }
+    fprintf(stderr, "usage:\n");
+    for (const Verb& v : kVerbs) fprintf(stderr, "  tarkoven-tool %s\n", v.usage);
+    return 2;
+}

@@ -1,0 +1,2 @@
+#pragma once
+// Entry points of tarkoven-tool's verbs; argv[0] is the verb itself.
