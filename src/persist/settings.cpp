@@ -1,0 +1,93 @@
+#include "persist/settings.h"
+
+#include <cstdint>
+#include <fstream>
+#include <limits>
+#include <optional>
+
+#include "core/game.h"
+#include "persist/atomic_file.h"
+
+namespace {
+
+const char kGameFolder[] = "Option";
+
+std::string PathOf(const std::string& folder, const std::string& name) {
+    return folder + "/" + name;
+}
+
+// One decimal integer after optional white space, as formatted stream input reads it;
+// nothing when the file is missing, empty, does not start with a number or holds a
+// number too wide for the field.
+template <typename T>
+std::optional<T> ReadValue(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) return std::nullopt;
+    long long v = 0;
+    if (!(in >> v)) return std::nullopt;
+    if (v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max())
+        return std::nullopt;
+    return T(v);
+}
+
+template <typename T>
+void ReadInto(T& field, const std::string& path, T fallback) {
+    field = ReadValue<T>(path).value_or(fallback);
+}
+
+bool WriteValue(const std::string& path, long long v) {
+    return WriteFileWhole(path, std::to_string(v) + "\n");
+}
+
+std::string PadFile(int i) { return "confPad" + std::to_string(i) + ".dat"; }
+std::string KeyFile(int i) { return "confKey" + std::to_string(i) + ".dat"; }
+
+}  // namespace
+
+int EncodeDisplayCode(const Settings& s) {
+    return s.aspect * 100 + s.highResolution * 10 + s.windowed;
+}
+
+void DecodeDisplayCode(Settings& s, int code) {
+    s.aspect = int16_t(code / 100);
+    s.highResolution = (code / 10) % 10 != 0 ? 1 : 0;
+    s.windowed = code % 10 != 0 ? 1 : 0;
+}
+
+void LoadSettings(Settings& s, const std::string& folder) {
+    ReadInto<int16_t>(s.seVolume, PathOf(folder, "volumese.dat"), kDefaultVolume);
+    ReadInto<int16_t>(s.musicVolume, PathOf(folder, "volumemusic.dat"), kDefaultVolume);
+
+    // Without a readable display code the game opens a 640 x 480 window in 4:3.
+    DecodeDisplayCode(s, ReadValue<int16_t>(PathOf(folder, "screen.dat")).value_or(1));
+
+    ReadInto<int32_t>(s.mouseSensitivity, PathOf(folder, "mouse.dat"), kDefaultMouseSensitivity);
+
+    // A pad binding names one of the 16 pad slots; anything else would index past the
+    // pad table, so it falls back to the default of its row.
+    for (int i = 0; i < 5; ++i) {
+        std::optional<int32_t> v = ReadValue<int32_t>(PathOf(folder, PadFile(i)));
+        s.padBinding[i] = (v && *v >= 0 && *v <= 15) ? *v : kDefaultPadBinding[i];
+    }
+    for (int i = 0; i < 7; ++i)
+        ReadInto<int32_t>(s.keyBinding[i], PathOf(folder, KeyFile(i)), kDefaultKeyBinding[i]);
+}
+
+void LoadSettings(Game& g) { LoadSettings(g.settings, kGameFolder); }
+
+bool SaveDisplayCode(const Settings& s, const std::string& folder) {
+    return WriteValue(PathOf(folder, "screen.dat"), EncodeDisplayCode(s));
+}
+
+bool SaveSettings(const Settings& s, const std::string& folder) {
+    bool ok = true;
+    ok &= WriteValue(PathOf(folder, "volumese.dat"), s.seVolume);
+    ok &= WriteValue(PathOf(folder, "volumemusic.dat"), s.musicVolume);
+    ok &= SaveDisplayCode(s, folder);
+    ok &= WriteValue(PathOf(folder, "mouse.dat"), s.mouseSensitivity);
+    for (int i = 0; i < 5; ++i) ok &= WriteValue(PathOf(folder, PadFile(i)), s.padBinding[i]);
+    for (int i = 0; i < 7; ++i) ok &= WriteValue(PathOf(folder, KeyFile(i)), s.keyBinding[i]);
+    return ok;
+}
+
+void SaveSettings(Game& g) { SaveSettings(g.settings, kGameFolder); }

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "persist/atomic_file.h"
+#include "persist/settings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class SettingsFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("tarkoven-settings-" + std::to_string(getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    void Put(const std::string& name, const std::string& content) {
+        std::ofstream(dir / name, std::ios::binary) << content;
+    }
+    std::string Get(const std::string& name) {
+        std::ifstream in(dir / name, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    Settings Load() {
+        Settings s;
+        LoadSettings(s, dir.string());
+        return s;
+    }
+
+    fs::path dir;
+};
+
+TEST(DisplayCode, DecodeTable) {
+    struct Case {
+        int code;
+        int aspect, highResolution, windowed;
+    } cases[] = {
+        {0, 0, 0, 0},   {1, 0, 0, 1},   {10, 0, 1, 0},  {111, 1, 1, 1},
+        {210, 2, 1, 0}, {211, 2, 1, 1}, {101, 1, 0, 1}, {15, 0, 1, 1},  // any non-zero digit counts
+        {99, 0, 1, 1},
+    };
+    for (const Case& c : cases) {
+        Settings s;
+        DecodeDisplayCode(s, c.code);
+        EXPECT_EQ(s.aspect, c.aspect) << c.code;
+        EXPECT_EQ(s.highResolution, c.highResolution) << c.code;
+        EXPECT_EQ(s.windowed, c.windowed) << c.code;
+    }
+}
+
+TEST(DisplayCode, RoundTripOfEveryMode) {
+    for (int aspect = 0; aspect < 3; ++aspect)
+        for (int hi = 0; hi < 2; ++hi)
+            for (int win = 0; win < 2; ++win) {
+                Settings s;
+                s.aspect = int16_t(aspect);
+                s.highResolution = uint8_t(hi);
+                s.windowed = uint8_t(win);
+                Settings back;
+                DecodeDisplayCode(back, EncodeDisplayCode(s));
+                EXPECT_EQ(back.aspect, aspect);
+                EXPECT_EQ(back.highResolution, hi);
+                EXPECT_EQ(back.windowed, win);
+            }
+}
+
+TEST_F(SettingsFiles, NoFilesGivesAPlayableAudibleWindowedStart) {
+    Settings s = Load();
+    EXPECT_EQ(s.seVolume, 80);
+    EXPECT_EQ(s.musicVolume, 80);
+    EXPECT_EQ(s.aspect, 0);
+    EXPECT_EQ(s.highResolution, 0);
+    EXPECT_EQ(s.windowed, 1);
+    EXPECT_EQ(s.mouseSensitivity, 5);
+    const int keys[7] = {30, 32, 17, 31, 25, 19, 16};
+    const int pads[5] = {4, 5, 10, 11, 8};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(s.keyBinding[i], keys[i]) << i;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(s.padBinding[i], pads[i]) << i;
+}
+
+TEST_F(SettingsFiles, MissingFolderReadsLikeNoFiles) {
+    Settings s;
+    LoadSettings(s, (dir / "absent").string());
+    EXPECT_EQ(s.seVolume, 80);
+    EXPECT_EQ(s.windowed, 1);
+    EXPECT_EQ(s.keyBinding[kKeyLeft], 30);
+}
+
+TEST_F(SettingsFiles, SaveThenLoadKeepsEveryValue) {
+    Settings s;
+    s.seVolume = 13;
+    s.musicVolume = 0;
+    s.aspect = 2;
+    s.highResolution = 1;
+    s.windowed = 0;
+    s.mouseSensitivity = 10;
+    for (int i = 0; i < 5; ++i) s.padBinding[i] = 11 - i;
+    for (int i = 0; i < 7; ++i) s.keyBinding[i] = 200 + i;
+    ASSERT_TRUE(SaveSettings(s, dir.string()));
+
+    EXPECT_EQ(Get("screen.dat"), "210\n");
+    EXPECT_EQ(Get("volumese.dat"), "13\n");
+    EXPECT_EQ(Get("confKey6.dat"), "206\n");
+
+    Settings back = Load();
+    EXPECT_EQ(back.seVolume, 13);
+    EXPECT_EQ(back.musicVolume, 0);
+    EXPECT_EQ(back.aspect, 2);
+    EXPECT_EQ(back.highResolution, 1);
+    EXPECT_EQ(back.windowed, 0);
+    EXPECT_EQ(back.mouseSensitivity, 10);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(back.padBinding[i], 11 - i);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(back.keyBinding[i], 200 + i);
+    // No temporary files are left behind.
+    for (const auto& e : fs::directory_iterator(dir))
+        EXPECT_EQ(e.path().extension(), ".dat") << e.path();
+}
+
+TEST_F(SettingsFiles, HowAValueIsRead) {
+    struct Case {
+        const char* content;
+        int expected;  // the mouse sensitivity read
+    } cases[] = {
+        {"7\n", 7},
+        {"   42 and then some text\n", 42},  // leading spaces, trailing text
+        {"\n\t 9", 9},                       // any white space, no line feed
+        {"3abc", 3},
+        {"-2\n", -2},                        // used as stored
+        {"", 5},                             // empty: default
+        {"abc 4\n", 5},                      // not starting with a number: default
+        {"99999999999\n", 5},                // wider than the field: default
+    };
+    for (const Case& c : cases) {
+        Put("mouse.dat", c.content);
+        EXPECT_EQ(Load().mouseSensitivity, c.expected) << '"' << c.content << '"';
+    }
+}
+
+TEST_F(SettingsFiles, ValuesInRangeAndOutOfRange) {
+    Put("volumese.dat", "250\n");      // not range-tested: used unchanged
+    Put("confKey0.dat", "999\n");      // likewise; input uses its low byte
+    Put("confPad0.dat", "15\n");       // the last pad slot
+    Put("confPad1.dat", "16\n");       // past the pad table: default
+    Put("confPad2.dat", "-1\n");       // likewise
+    Put("confPad3.dat", "0\n");        // slot 0 is a real slot
+    Put("confPad4.dat", "junk\n");     // unreadable: default
+    Put("screen.dat", "xyz\n");        // unreadable display code: 4:3, 640 x 480, windowed
+    Settings s;
+    s.aspect = 2;
+    s.highResolution = 1;
+    s.windowed = 0;
+    LoadSettings(s, dir.string());
+    EXPECT_EQ(s.seVolume, 250);
+    EXPECT_EQ(s.keyBinding[0], 999);
+    EXPECT_EQ(s.padBinding[0], 15);
+    EXPECT_EQ(s.padBinding[1], 5);
+    EXPECT_EQ(s.padBinding[2], 10);
+    EXPECT_EQ(s.padBinding[3], 0);
+    EXPECT_EQ(s.padBinding[4], 8);
+    EXPECT_EQ(s.aspect, 0);
+    EXPECT_EQ(s.highResolution, 0);
+    EXPECT_EQ(s.windowed, 1);
+}
+
+TEST_F(SettingsFiles, ScreenFileOf210IsFullScreenWide) {
+    Put("screen.dat", "210\n");
+    Settings s = Load();
+    EXPECT_EQ(s.aspect, 2);
+    EXPECT_EQ(s.highResolution, 1);
+    EXPECT_EQ(s.windowed, 0);
+}
+
+TEST_F(SettingsFiles, AnInterruptedSaveLeavesTheOldFile) {
+    Put("mouse.dat", "7\n");
+    {
+        AtomicFile f((dir / "mouse.dat").string());
+        ASSERT_TRUE(f.ok());
+        f.Write("1");
+        // The writer stops here: no commit, as when the program dies mid-save.
+    }
+    EXPECT_EQ(Get("mouse.dat"), "7\n");
+    EXPECT_EQ(Load().mouseSensitivity, 7);
+    EXPECT_FALSE(fs::exists(dir / "mouse.dat.tmp"));
+}
+
+TEST_F(SettingsFiles, AStaleTemporaryDoesNotConfuseLoading) {
+    Put("mouse.dat", "7\n");
+    Put("mouse.dat.tmp", "1");  // left by a crash between write and rename
+    EXPECT_EQ(Load().mouseSensitivity, 7);
+    Settings s;
+    s.mouseSensitivity = 2;
+    ASSERT_TRUE(SaveSettings(s, dir.string()));
+    EXPECT_EQ(Load().mouseSensitivity, 2);
+}
+
+TEST_F(SettingsFiles, AFailedWriteIsReportedAndKeepsTheOldFile) {
+    Put("mouse.dat", "7\n");
+    fs::create_directory(dir / "mouse.dat.tmp");  // the temporary cannot be created
+    Settings s;
+    s.mouseSensitivity = 2;
+    EXPECT_FALSE(SaveSettings(s, dir.string()));
+    EXPECT_EQ(Get("mouse.dat"), "7\n");
+    EXPECT_EQ(Get("volumese.dat"), "80\n");  // the other files are still written
+}
+
+}  // namespace
