@@ -1,6 +1,7 @@
 #include "pictures/sheet.h"
+#include "pictures/ui_sheets.h"
 
 // Each picture group adds its sheets; keep one line per group.
 void RegisterAllSheets(SheetList& out) {
-    (void)out;
+    AddGlyphSheets(out);
 }

@@ -1,0 +1,159 @@
+// Every picture the generator lists must exist with exactly the size its cut implies,
+// and colour-keyed BMP sheets must not hold colours the eye takes for the key but the
+// loader does not (a stray near-magenta pixel shows as a pink speck in the game).
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Entry {
+    std::string path;
+    int cells = 0, columns = 0, rows = 0, cellW = 0, cellH = 0;
+};
+
+std::vector<Entry> ReadManifest() {
+    std::vector<Entry> out;
+    std::ifstream in("data/manifest/pictures.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream ls(line);
+        Entry e;
+        if (ls >> e.path >> e.cells >> e.columns >> e.rows >> e.cellW >> e.cellH) out.push_back(e);
+    }
+    return out;
+}
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+Surface Load(const std::string& path) { return Surface(IMG_Load(path.c_str())); }
+
+bool EndsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+TEST(PictureManifest, EveryFileExistsWithTheSizeOfItsCut) {
+    std::vector<Entry> entries = ReadManifest();
+    ASSERT_FALSE(entries.empty()) << "data/manifest/pictures.txt is missing or empty";
+    for (const Entry& e : entries) {
+        SCOPED_TRACE(e.path);
+        EXPECT_GE(e.columns * e.rows, e.cells);
+        Surface s = Load("data/" + e.path);
+        ASSERT_TRUE(s) << IMG_GetError();
+        EXPECT_EQ(s->w, e.columns * e.cellW);
+        EXPECT_EQ(s->h, e.rows * e.cellH);
+    }
+}
+
+TEST(PictureManifest, BmpSheetsUseOnlyExactMagentaAsTheKey) {
+    for (const Entry& e : ReadManifest()) {
+        if (!EndsWith(e.path, ".bmp")) continue;
+        SCOPED_TRACE(e.path);
+        Surface raw = Load("data/" + e.path);
+        ASSERT_TRUE(raw);
+        EXPECT_EQ(raw->format->BytesPerPixel, 3) << "colour-keyed sheets carry no alpha";
+        Surface s(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGB888, 0));
+        ASSERT_TRUE(s);
+        int nearKey = 0;
+        for (int y = 0; y < s->h; ++y) {
+            const Uint32* row = reinterpret_cast<const Uint32*>(
+                static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < s->w; ++x) {
+                int r = (row[x] >> 16) & 255, g = (row[x] >> 8) & 255, b = row[x] & 255;
+                bool key = r == 255 && g == 0 && b == 255;
+                if (!key && r >= 224 && g <= 48 && b >= 224) ++nearKey;
+            }
+        }
+        EXPECT_EQ(nearKey, 0);
+    }
+}
+
+// The interface pictures with the cuts the game's code cuts them into; a sheet that is
+// missing from the generator or registered with another cut fails here.
+TEST(PictureManifest, InterfacePicturesHaveTheirCuts) {
+    struct Cut {
+        int cells, columns, rows, cellW, cellH;
+    };
+    std::map<std::string, Cut> expected = {
+        {"font.png", {96, 16, 6, 20, 20}},
+        {"font2.png", {96, 16, 6, 20, 20}},
+        {"font_b.png", {96, 16, 6, 20, 20}},
+        {"font_b2.png", {96, 16, 6, 20, 20}},
+        {"font_small.png", {96, 16, 6, 16, 16}},
+        {"font_b_small.png", {96, 16, 6, 16, 16}},
+    };
+    std::map<std::string, Entry> listed;
+    for (const Entry& e : ReadManifest()) listed[e.path] = e;
+    for (const auto& [path, cut] : expected) {
+        SCOPED_TRACE(path);
+        auto it = listed.find(path);
+        ASSERT_NE(it, listed.end()) << "not drawn by the generator";
+        const Entry& e = it->second;
+        EXPECT_EQ(e.cells, cut.cells);
+        EXPECT_EQ(e.columns, cut.columns);
+        EXPECT_EQ(e.rows, cut.rows);
+        EXPECT_EQ(e.cellW, cut.cellW);
+        EXPECT_EQ(e.cellH, cut.cellH);
+    }
+}
+
+// The space and every code the text routines never draw must stay empty, so a gap in
+// a caption really is a gap.
+TEST(GlyphSheets, UndrawnCodesAreEmptyAndLettersAreNot) {
+    for (const char* path : {"data/font.png", "data/font2.png", "data/font_b.png",
+                             "data/font_b2.png", "data/font_small.png", "data/font_b_small.png"}) {
+        SCOPED_TRACE(path);
+        Surface raw = Load(path);
+        ASSERT_TRUE(raw);
+        Surface s(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        int cell = s->w / 16;
+        auto inked = [&](int code) {
+            int cx = (code % 16) * cell, cy = (code / 16) * cell;
+            int n = 0;
+            for (int y = cy; y < cy + cell; ++y) {
+                const Uint32* row = reinterpret_cast<const Uint32*>(
+                    static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+                for (int x = cx; x < cx + cell; ++x) n += (row[x] >> 24) > 0;
+            }
+            return n;
+        };
+        EXPECT_EQ(inked(' '), 0);
+        for (int code = 92; code < 96; ++code) EXPECT_EQ(inked(code), 0) << code;
+        for (int code : {'A', 'Z', '0', '9', '-', ':', '/'}) EXPECT_GT(inked(code), 0) << code;
+    }
+}
+
+// The highlighted sheet of each pair must be visibly brighter than the normal one.
+TEST(GlyphSheets, HighlightedSheetsAreBrighter) {
+    auto brightness = [](const char* path) {
+        Surface raw = Load(path);
+        if (!raw) return -1.0;
+        Surface s(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        double sum = 0, weight = 0;
+        for (int y = 0; y < s->h; ++y) {
+            const Uint32* row = reinterpret_cast<const Uint32*>(
+                static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < s->w; ++x) {
+                double a = (row[x] >> 24) / 255.0;
+                int r = (row[x] >> 16) & 255, g = (row[x] >> 8) & 255, b = row[x] & 255;
+                sum += a * (0.3 * r + 0.59 * g + 0.11 * b);
+                weight += a;
+            }
+        }
+        return weight > 0 ? sum / weight : -1.0;
+    };
+    EXPECT_GT(brightness("data/font.png"), brightness("data/font2.png") + 30);
+    EXPECT_GT(brightness("data/font_b.png"), brightness("data/font_b2.png") + 30);
+}
+
+}  // namespace
