@@ -2,6 +2,7 @@
 // The whole game's state. Each folder owns the records of its concern; a Game holds one
 // of each, so tests can build a fresh Game and two games can run side by side.
 #include "audio/sound_state.h"
+#include "core/bitmap_text.h"
 #include "core/frame_state.h"
 #include "core/input_state.h"
 #include "core/kit.h"
@@ -31,6 +32,7 @@ struct Game {
     FrameState frame;        // pacing, fps, screenshots, draw targets
     InputState input;        // hold counts and the pointer
     GameProgress progress;   // what lives across scenes
+    GlyphSheets glyphs;      // the bitmap fonts
 
     // persist
     Settings settings;

@@ -1,0 +1,42 @@
+#pragma once
+// Reading the keyboard, mouse and pad once a frame into hold counts, and the routines
+// menus share: the pointer, the vertical menu cursor, key capture and key names.
+#include <cstdint>
+
+struct Game;
+struct InputState;
+struct Settings;
+
+// Samples keyboard, mouse buttons and pad 1 and folds keyboard and mouse into the
+// pad slots by the bindings. Every scene calls it once per frame before reading input.
+void ReadInput(Game& g);
+// The same, from already-sampled raw state (keys by code, mouse buttons, pad bits).
+void UpdateHoldCounts(InputState& in, const Settings& s, const uint8_t keys[256],
+                      int mouseButtons, uint32_t padBits);
+
+// The hold count of a pad slot, or -1 for a slot outside the 16-slot table.
+int PadSlotHold(const Game& g, int slot);
+
+// A press is a count of exactly 1; a menu step is a count of 1 or above 16 (a held
+// direction steps once, waits 16 frames, then steps every frame).
+inline bool IsPressed(int hold) { return hold == 1; }
+inline bool IsMenuStep(int hold) { return hold == 1 || hold > 16; }
+
+// Menu pointer: follows the mouse scaled by the sensitivity; the mouse becomes the
+// active way of pointing when it moves, the direction buttons take over when pressed.
+void MenuPointerUpdate(Game& g);
+// Stage aiming pointer around the centre of the play view (240, 240), which the tank
+// update warps the system pointer back to every frame; the pad's stick offsets it.
+void AimPointerUpdate(Game& g);
+
+// Vertical menu of `count` entries, entry i on rows top + i*step .. + height - 1.
+// Returns the new cursor; -1 when the pointer is over no entry.
+int16_t MenuCursor(Game& g, int count, int top, int step, int current, bool withSound,
+                   int height);
+
+// The first bindable key down now, or 0.
+int GetBindableKey(Game& g);
+// The name of a key code without its prefix ("RETURN", "NUMPAD7"), or nullptr.
+const char* KeyName(int code);
+// Draws the key's name with the large font at x = 267; nothing for a code without name.
+void DrawKeyName(Game& g, int code, int y, bool highlighted);
