@@ -1,8 +1,8 @@
-// The program: the game on the platform kit.
+// The program: the game on the SDL kit.
 #include "core/entry.h"
-#include "core/null_kit.h"
+#include "core/sdl_kit.h"
 
 int main() {
-    NullKit kit;  // replaced by the SDL kit
+    SdlKit kit;
     return RunProgram(kit);
 }

@@ -4,6 +4,7 @@
 // -1 means none, and an invalid handle draws or plays nothing.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // One frame of raw input as the platform saw it. Replays store exactly this.
 struct RawInput {
@@ -63,7 +64,8 @@ public:
     virtual uint32_t GetTickMs() = 0;
     virtual void SleepMs(uint32_t ms) = 0;
     virtual int MakeOffscreen(int w, int h, bool alpha) = 0;
-    virtual void SetDrawTarget(int target) = 0;  // an offscreen handle or kBackBuffer
+    // An offscreen handle or kBackBuffer; selecting a target resets the clip to all of it.
+    virtual void SetDrawTarget(int target) = 0;
     virtual int GetDrawTarget() = 0;
     virtual void ClearDrawTarget() = 0;
     virtual void SetClipRect(int x1, int y1, int x2, int y2) = 0;
@@ -99,8 +101,9 @@ public:
     virtual void SetFontThickness(int thickness) = 0;
     virtual void SetFontStyle(int style) = 0;
     virtual int SaveScreenToBmp(int x1, int y1, int x2, int y2, const std::string& path) = 0;
-    // Reads the current draw target back as 0xAARRGGBB pixels (for tests and tools).
-    virtual bool ReadDrawTarget(int* w, int* h, uint32_t** pixelsOut) = 0;
+    // Reads the current draw target back as 0xAARRGGBB pixels, row by row (for tests and
+    // tools); false when there is nothing to read.
+    virtual bool ReadDrawTarget(int* w, int* h, std::vector<uint32_t>* pixels) = 0;
 
     // Input (the state sampled by the last PumpMessages)
     virtual void GetKeyboardState(uint8_t keys[256]) = 0;

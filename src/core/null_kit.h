@@ -49,7 +49,7 @@ public:
     void SetFontThickness(int) override {}
     void SetFontStyle(int) override {}
     int SaveScreenToBmp(int, int, int, int, const std::string&) override { return -1; }
-    bool ReadDrawTarget(int*, int*, uint32_t**) override { return false; }
+    bool ReadDrawTarget(int*, int*, std::vector<uint32_t>*) override { return false; }
 
     void GetKeyboardState(uint8_t keys[256]) override;
     bool IsKeyDown(int code) override;

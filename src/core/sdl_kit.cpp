@@ -1,0 +1,238 @@
+// The SDL kit: start, window and display mode, draw targets, time and small services.
+#include "core/sdl_kit.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
+SdlKit::SdlKit() = default;
+
+SdlKit::~SdlKit() { PlatformEnd(); }
+
+void SdlKit::ChangeWindowMode(bool windowed) {
+    windowed_ = windowed;
+    if (window_) {
+        SDL_SetWindowFullscreen(window_, windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        if (windowed) {
+            SDL_SetWindowSize(window_, screenW_, screenH_);
+            SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
+    }
+}
+
+int SdlKit::PlatformInit() {
+    if (initialised_) return 0;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
+        fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
+        return -1;
+    }
+    // Full screen takes the desktop mode: no mode switch, the picture is letterboxed.
+    uint32_t flags = windowed_ ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screenW_,
+                               screenH_, flags);
+    if (!window_) {
+        fprintf(stderr, "SDL_CreateWindow: %s\n", SDL_GetError());
+        SDL_Quit();
+        return -1;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1,
+                                   SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        fprintf(stderr, "SDL_CreateRenderer: %s\n", SDL_GetError());
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        SDL_Quit();
+        return -1;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    TTF_Init();
+    // Controllers are optional: a machine without them (or without udev) still plays.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) OpenControllers();
+    OpenAudio();
+    initialised_ = true;
+    closed_ = false;
+    ResizeBackBuffer();
+    ShowMouseCursor(cursorShown_);
+    return 0;
+}
+
+void SdlKit::PlatformEnd() {
+    if (!initialised_) return;
+    DeleteAllSounds();
+    CloseAudio();
+    ClearTextCache();
+    CloseFonts();
+    images_.clear();
+    freeImages_.clear();
+    CloseControllers();
+    if (backBuffer_) SDL_DestroyTexture(backBuffer_);
+    backBuffer_ = nullptr;
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    renderer_ = nullptr;
+    window_ = nullptr;
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+    initialised_ = false;
+}
+
+void SdlKit::SetWindowTitle(const std::string& title) {
+    if (window_) SDL_SetWindowTitle(window_, title.c_str());
+}
+
+void SdlKit::SetScreenMode(int w, int h, int, int) {
+    screenW_ = w > 0 ? w : 640;
+    screenH_ = h > 0 ? h : 480;
+    if (!window_) return;
+    if (windowed_) {
+        SDL_SetWindowSize(window_, screenW_, screenH_);
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+    ResizeBackBuffer();
+}
+
+void SdlKit::ResizeBackBuffer() {
+    if (!renderer_) return;
+    if (backBuffer_) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(backBuffer_, nullptr, nullptr, &w, &h);
+        if (w == screenW_ && h == screenH_) return;
+        SDL_DestroyTexture(backBuffer_);
+    }
+    backBuffer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                    SDL_TEXTUREACCESS_TARGET, screenW_, screenH_);
+    // The window picture is smoothed when it is scaled up; game images stay crisp.
+    SDL_SetTextureScaleMode(backBuffer_, SDL_ScaleModeLinear);
+    target_ = kBackBuffer;
+    SDL_SetRenderTarget(renderer_, backBuffer_);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    clipSet_ = false;
+    ApplyClip();
+}
+
+void SdlKit::SetTransparentColor(int r, int g, int b) {
+    keyR_ = uint8_t(r);
+    keyG_ = uint8_t(g);
+    keyB_ = uint8_t(b);
+}
+
+void SdlKit::ShowMouseCursor(bool show) {
+    cursorShown_ = show;
+    if (!initialised_) return;
+    SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+    // With the system pointer hidden the game reads relative motion into its own pointer,
+    // so aiming never stops at the window's edge. Drivers without it (dummy) just refuse.
+    SDL_SetRelativeMouseMode(show ? SDL_FALSE : SDL_TRUE);
+}
+
+uint32_t SdlKit::GetTickMs() { return clock_ ? clock_->NowMs() : SDL_GetTicks(); }
+
+void SdlKit::SleepMs(uint32_t ms) {
+    if (clock_)
+        clock_->SleepMs(ms);
+    else
+        SDL_Delay(ms);
+}
+
+int SdlKit::MakeOffscreen(int w, int h, bool alpha) {
+    if (!renderer_ || w <= 0 || h <= 0) return -1;
+    SDL_Texture* tex =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!tex) return -1;
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
+    Image img;
+    img.texture = std::make_shared<TextureRef>();
+    img.texture->tex = tex;
+    img.src = {0, 0, w, h};
+    img.target = true;
+    img.alpha = alpha;
+    // Start cleared, as a new screen would be.
+    SDL_SetRenderTarget(renderer_, tex);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, alpha ? 0 : 255);
+    SDL_RenderClear(renderer_);
+    int handle = AddImage(img);
+    BindTarget();
+    return handle;
+}
+
+void SdlKit::SetDrawTarget(int target) {
+    Image* img = target == kBackBuffer ? nullptr : FindImage(target);
+    target_ = img && img->target ? target : kBackBuffer;
+    clipSet_ = false;
+    BindTarget();
+}
+
+void SdlKit::BindTarget() {
+    if (!renderer_) return;
+    Image* img = target_ == kBackBuffer ? nullptr : FindImage(target_);
+    if (!img || !img->target) target_ = kBackBuffer;
+    SDL_SetRenderTarget(renderer_, img && img->target ? img->texture->tex : backBuffer_);
+    ApplyClip();
+}
+
+void SdlKit::ApplyClip() {
+    if (!renderer_) return;
+    if (clipSet_)
+        SDL_RenderSetClipRect(renderer_, &clip_);
+    else
+        SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlKit::ClearDrawTarget() {
+    if (!renderer_) return;
+    Image* img = target_ == kBackBuffer ? nullptr : FindImage(target_);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, img && img->alpha ? 0 : 255);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlKit::SetClipRect(int x1, int y1, int x2, int y2) {
+    clip_ = {x1, y1, std::max(0, x2 - x1), std::max(0, y2 - y1)};
+    clipSet_ = true;
+    ApplyClip();
+}
+
+SDL_Rect SdlKit::PresentRect() const {
+    int ow = screenW_, oh = screenH_;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    if (ow <= 0 || oh <= 0) return {0, 0, screenW_, screenH_};
+    // Largest rectangle of the back buffer's proportions that fits, centred.
+    int w = ow, h = int(int64_t(ow) * screenH_ / screenW_);
+    if (h > oh) {
+        h = oh;
+        w = int(int64_t(oh) * screenW_ / screenH_);
+    }
+    return {(ow - w) / 2, (oh - h) / 2, w, h};
+}
+
+void SdlKit::FlipScreen() {
+    if (!renderer_) return;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_Rect dst = PresentRect();
+    SDL_SetTextureBlendMode(backBuffer_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(backBuffer_, 255, 255, 255);
+    SDL_SetTextureAlphaMod(backBuffer_, 255);
+    SDL_RenderCopy(renderer_, backBuffer_, nullptr, &dst);
+    SDL_RenderPresent(renderer_);
+    BindTarget();
+}
+
+DateTime SdlKit::GetLocalDateTime() {
+    time_t now = time(nullptr);
+    struct tm t {};
+    localtime_r(&now, &t);
+    return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec};
+}
+
+int SdlKit::RandomInt(int max) {
+    // The kit's own generator, apart from the game's: a fixed start keeps runs repeatable.
+    random_ = random_ * 1103515245u + 12345u;
+    return max <= 0 ? 0 : int((random_ >> 16) % uint32_t(max + 1));
+}

@@ -1,0 +1,120 @@
+// The SDL kit: sounds through SDL2_mixer. Every handle is a decoded chunk with three
+// voices, so a sound can overlap itself up to three times; a fourth start cuts the oldest.
+// Without an audio device every sound operation quietly does nothing.
+#include <cstdio>
+
+#include "core/sdl_kit.h"
+
+namespace {
+
+constexpr int kMixerChannels = 256;  // 57 effects and 2 music slots, 3 voices each, and room
+
+}  // namespace
+
+void SdlKit::OpenAudio() {
+    if (audioOpen_) return;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        fprintf(stderr, "no audio: %s\n", SDL_GetError());
+        return;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        fprintf(stderr, "no audio: %s\n", Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_AllocateChannels(kMixerChannels);
+    audioOpen_ = true;
+}
+
+void SdlKit::CloseAudio() {
+    if (!audioOpen_) return;
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audioOpen_ = false;
+}
+
+SdlKit::Sound* SdlKit::FindSound(int h) {
+    const int i = h - kSoundBase;
+    if (i < 0 || i >= int(sounds_.size())) return nullptr;
+    return sounds_[size_t(i)].chunk ? &sounds_[size_t(i)] : nullptr;
+}
+
+bool SdlKit::VoiceIsOurs(const Sound& s, int v) const {
+    // A channel whose sound ended may since have been given to another sound.
+    const int ch = s.voices[v];
+    return ch >= 0 && Mix_Playing(ch) && Mix_GetChunk(ch) == s.chunk;
+}
+
+int SdlKit::LoadSound(const std::string& path) {
+    if (!audioOpen_) return -1;
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());  // WAV and Ogg Vorbis alike
+    if (!chunk) {
+        fprintf(stderr, "sound not loaded: %s\n", path.c_str());
+        return -1;
+    }
+    Sound s;
+    s.chunk = chunk;
+    if (!freeSounds_.empty()) {
+        const int h = freeSounds_.back();
+        freeSounds_.pop_back();
+        sounds_[size_t(h - kSoundBase)] = s;
+        return h;
+    }
+    sounds_.push_back(s);
+    return kSoundBase + int(sounds_.size()) - 1;
+}
+
+void SdlKit::PlaySound(int h, int mode, bool) {
+    Sound* s = FindSound(h);
+    if (!s) return;
+    // A free voice, else the one started longest ago.
+    int v = -1;
+    for (int i = 0; i < 3 && v < 0; ++i)
+        if (!VoiceIsOurs(*s, i)) v = i;
+    if (v < 0) {
+        v = 0;
+        for (int i = 1; i < 3; ++i)
+            if (s->started[i] < s->started[v]) v = i;
+        Mix_HaltChannel(s->voices[v]);
+    }
+    // Chunks always start from their beginning; there is no paused position to resume.
+    const int ch = Mix_PlayChannel(-1, s->chunk, mode == 3 ? -1 : 0);
+    s->voices[v] = ch;
+    s->started[v] = ++playSerial_;
+    if (ch >= 0) Mix_Volume(ch, MIX_MAX_VOLUME);
+}
+
+void SdlKit::StopSound(int h) {
+    Sound* s = FindSound(h);
+    if (!s) return;
+    for (int i = 0; i < 3; ++i) {
+        if (VoiceIsOurs(*s, i)) Mix_HaltChannel(s->voices[i]);
+        s->voices[i] = -1;
+    }
+}
+
+int SdlKit::IsSoundPlaying(int h) {
+    Sound* s = FindSound(h);
+    if (!s) return 0;
+    for (int i = 0; i < 3; ++i)
+        if (VoiceIsOurs(*s, i)) return 1;
+    return 0;
+}
+
+void SdlKit::SetSoundVolume(int volume, int h) {
+    Sound* s = FindSound(h);
+    if (!s) return;
+    s->volume = volume < 0 ? 0 : volume > 255 ? 255 : volume;
+    Mix_VolumeChunk(s->chunk, s->volume * MIX_MAX_VOLUME / 255);
+}
+
+void SdlKit::DeleteAllSounds() {
+    if (audioOpen_) Mix_HaltChannel(-1);
+    for (Sound& s : sounds_)
+        if (s.chunk) Mix_FreeChunk(s.chunk);
+    sounds_.clear();
+    freeSounds_.clear();
+}

@@ -1,0 +1,88 @@
+// Sounds through the SDL kit on the dummy audio driver.
+#include <cmath>
+#include <cstdio>
+
+#include "kit_fixture.h"
+
+namespace {
+
+// A mono 16-bit WAV of a tone.
+void WriteTone(const std::string& path, int ms) {
+    const int rate = 22050, n = rate * ms / 1000;
+    FILE* f = fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    auto u32 = [&](uint32_t v) { fwrite(&v, 4, 1, f); };
+    auto u16 = [&](uint16_t v) { fwrite(&v, 2, 1, f); };
+    fwrite("RIFF", 1, 4, f);
+    u32(36 + uint32_t(n) * 2);
+    fwrite("WAVEfmt ", 1, 8, f);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    fwrite("data", 1, 4, f);
+    u32(uint32_t(n) * 2);
+    for (int i = 0; i < n; ++i) u16(uint16_t(int16_t(8000 * std::sin(i * 0.12))));
+    fclose(f);
+}
+
+}  // namespace
+
+class KitSound : public SdlKitTest {
+protected:
+    void SetUp() override {
+        SdlKitTest::SetUp();
+        if (!kit.AudioOpen()) GTEST_SKIP() << "no audio device";
+        WriteTone(Path("tone.wav"), 2000);
+    }
+};
+
+TEST_F(KitSound, LoopsReportPlayingUntilStopped) {
+    int h = kit.LoadSound(Path("tone.wav"));
+    ASSERT_GE(h, 0);
+    EXPECT_EQ(kit.IsSoundPlaying(h), 0);
+    kit.PlaySound(h, 3, true);
+    EXPECT_EQ(kit.IsSoundPlaying(h), 1);
+    kit.SetSoundVolume(128, h);
+    kit.StopSound(h);
+    EXPECT_EQ(kit.IsSoundPlaying(h), 0);
+}
+
+TEST_F(KitSound, ASoundOverlapsItselfOnThreeVoices) {
+    int a = kit.LoadSound(Path("tone.wav"));
+    int b = kit.LoadSound(Path("tone.wav"));
+    ASSERT_NE(a, b);
+    for (int i = 0; i < 5; ++i) kit.PlaySound(a, 1, true);  // the oldest voices are cut
+    kit.PlaySound(b, 1, true);
+    EXPECT_EQ(kit.IsSoundPlaying(a), 1);
+    kit.StopSound(a);
+    EXPECT_EQ(kit.IsSoundPlaying(a), 0);
+    EXPECT_EQ(kit.IsSoundPlaying(b), 1);  // stopping one sound leaves the others
+}
+
+TEST_F(KitSound, MissingAndDeletedSoundsPlayNothing) {
+    EXPECT_EQ(kit.LoadSound(Path("none.wav")), -1);
+    FILE* f = fopen(Path("junk.wav").c_str(), "wb");
+    fputs("not a sound", f);
+    fclose(f);
+    EXPECT_EQ(kit.LoadSound(Path("junk.wav")), -1);
+    for (int bad : {-1, 0, 5, (1 << 24) + 100}) {
+        kit.PlaySound(bad, 1, true);
+        kit.SetSoundVolume(10, bad);
+        kit.StopSound(bad);
+        EXPECT_EQ(kit.IsSoundPlaying(bad), 0);
+    }
+    int h = kit.LoadSound(Path("tone.wav"));
+    kit.PlaySound(h, 3, true);
+    kit.DeleteAllSounds();
+    EXPECT_EQ(kit.IsSoundPlaying(h), 0);
+    kit.PlaySound(h, 3, true);
+    EXPECT_EQ(kit.IsSoundPlaying(h), 0);
+    int again = kit.LoadSound(Path("tone.wav"));
+    kit.DeleteHandle(again);
+    kit.PlaySound(again, 1, true);
+    EXPECT_EQ(kit.IsSoundPlaying(again), 0);
+}
