@@ -1,0 +1,164 @@
+#include "stage/geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "core/game.h"
+
+namespace {
+
+// Truncates towards zero like a cast, but stays defined for values no int can hold.
+int TruncToInt(double v) {
+    if (!(v > -2147483648.0)) return v != v ? 0 : INT32_MIN;
+    if (!(v < 2147483647.0)) return INT32_MAX;
+    return static_cast<int>(v);
+}
+
+}  // namespace
+
+int NormalizeAngle(int a) {
+    int r = a % 1024;
+    return r < 0 ? r + 1024 : r;
+}
+
+double NormalizeAngleF(double a) {
+    if (!std::isfinite(a)) return 0.0;  // a broken angle must not spin the loop forever
+    a = std::fmod(a, 1024.0);           // exact; only matters for angles many turns out
+    while (a < 0) a += 1024.0;
+    while (a >= 1024.0) a -= 1024.0;
+    return a;
+}
+
+int AngleTo(double x1, double y1, double x2, double y2) {
+    double dx = x2 - x1;
+    double dy = y2 - y1;
+    if (dx == 0) dx = 1;
+    int t = TruncToInt(std::atan(dy / dx) * 162.97466172610046);
+    if (dx < 0)
+        t += 512;
+    else if (dy < 0)
+        t += 1024;
+    return NormalizeAngle(t);
+}
+
+int AngleDiff(int a, int b) {
+    a = NormalizeAngle(a);
+    b = NormalizeAngle(b);
+    int d = a - b;
+    if (std::abs(d) <= 512) return d;
+    return a < b ? d + 1024 : d - 1024;
+}
+
+double AngleDiffF(double a, double b) {
+    a = NormalizeAngleF(a);
+    b = NormalizeAngleF(b);
+    double d = a - b;
+    if (std::fabs(d) <= 512) return d;
+    return a < b ? d + 1024 : d - 1024;
+}
+
+double TurnToward(double target, double current, double maxStep) {
+    double d = std::clamp(AngleDiffF(target, current), -maxStep, maxStep);
+    return NormalizeAngleF(current + d);
+}
+
+int ClampToArc(int hi, int angle, int centre, int lo) {
+    int start = NormalizeAngle(centre + lo);
+    int end = NormalizeAngle(centre + hi);
+    int a = NormalizeAngle(angle);
+    bool inside = start <= end ? (a >= start && a <= end) : (a >= start || a <= end);
+    if (inside) return angle;
+    int toEnd = std::abs(AngleDiff(a, end));
+    int toStart = std::abs(AngleDiff(a, start));
+    return toEnd <= toStart ? end : start;
+}
+
+double OffsetX(const TrigTables& t, double x, double forward, double side, double angle) {
+    int a = NormalizeAngle(TruncToInt(angle));
+    return x + forward * t.cos[a] - side * t.sin[a];
+}
+
+double OffsetY(const TrigTables& t, double y, double forward, double side, double angle) {
+    int a = NormalizeAngle(TruncToInt(angle));
+    return y + forward * t.sin[a] + side * t.cos[a];
+}
+
+double OffsetX(const Game& g, double x, double forward, double side, double angle) {
+    return OffsetX(g.trig, x, forward, side, angle);
+}
+
+double OffsetY(const Game& g, double y, double forward, double side, double angle) {
+    return OffsetY(g.trig, y, forward, side, angle);
+}
+
+double AngleToRadians(int a) { return NormalizeAngle(a) * kAngleToRadians; }
+
+double Approach(double current, double step, double target) {
+    if (current < target) step = std::fabs(step);
+    if (current > target) step = -std::fabs(step);
+    double next = current + step;
+    if ((step > 0 && next > target) || (step <= 0 && next < target)) return target;
+    return next;
+}
+
+int32_t ApproachInt(int32_t step, int32_t current, int32_t target) {
+    // Worked in 64 bits: a result that does not pass the target lies between current and
+    // target, so it always fits back.
+    int64_t s = step;
+    if (current < target) s = std::llabs(s);
+    if (current > target) s = -std::llabs(s);
+    int64_t next = int64_t(current) + s;
+    if ((s > 0 && next > target) || (s <= 0 && next < target)) return target;
+    return static_cast<int32_t>(next);
+}
+
+int16_t ApproachShort(int16_t step, int16_t current, int16_t target) {
+    return static_cast<int16_t>(ApproachInt(step, current, target));
+}
+
+// ---- difficulty scaling
+
+namespace {
+
+int RankWeight(int rank) { return std::min(10, rank / 20); }
+
+int ClampDifficulty(int d) { return std::clamp(d, 0, 3); }
+
+}  // namespace
+
+int ScaleFireInterval(int difficulty, int rank, const int32_t intervalFactors[4], int n) {
+    if (n == 0) return 0;
+    int64_t m = int64_t(n) * 40 / (RankWeight(rank) + 30);
+    m = m * intervalFactors[ClampDifficulty(difficulty)] / 1000;
+    return static_cast<int>(std::clamp<int64_t>(m, 4, INT32_MAX));
+}
+
+int ScaleIntervalFixed(int difficulty, int rank, int n) {
+    static constexpr int kPer400[4] = {580, 520, 460, 400};
+    int64_t m = int64_t(n) * 40 / (RankWeight(rank) + 30);
+    int d = ClampDifficulty(difficulty);
+    if (d < 3) m = m * kPer400[d] / 400;
+    return static_cast<int>(std::clamp<int64_t>(m, 4, INT32_MAX));
+}
+
+double ScaleEnemySpeed(int difficulty, int rank, double x) {
+    static constexpr double kNum[4] = {23, 28, 33, 38};
+    static constexpr double kDen[4] = {38, 36, 34, 32};
+    int d = ClampDifficulty(difficulty);
+    double v = x * kNum[d] / kDen[d];
+    v = v * 40 / (30 - RankWeight(rank));
+    return std::min(v, 16.0);
+}
+
+int ScaleFireInterval(const Game& g, int n) {
+    return ScaleFireInterval(g.progress.difficulty, g.progress.rank, g.balance.intervalFactors, n);
+}
+
+int ScaleIntervalFixed(const Game& g, int n) {
+    return ScaleIntervalFixed(g.progress.difficulty, g.progress.rank, n);
+}
+
+double ScaleEnemySpeed(const Game& g, double x) {
+    return ScaleEnemySpeed(g.progress.difficulty, g.progress.rank, x);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The small arithmetic every moving thing of a stage shares: angles in 1024ths of a turn,
+// offsets in an object's own frame, approaching a value by steps, and the difficulty
+// scaling of the enemy side. The truncations and wrap-arounds decide how things turn and
+// slide, so they are exact.
+#include <cstdint>
+
+struct Game;
+struct TrigTables;
+
+// ---- angles (0 = +x, 256 = +y, down the map)
+
+int NormalizeAngle(int a);             // 0..1023, also for negative a
+double NormalizeAngleF(double a);      // 0 <= a < 1024
+// Direction from point 1 to point 2. A zero dx counts as 1, so straight down gives 239.
+int AngleTo(double x1, double y1, double x2, double y2);
+int AngleDiff(int a, int b);                 // a - b the short way round, -512..512
+double AngleDiffF(double a, double b);       // the same in doubles
+// Turns current toward target by at most maxStep.
+double TurnToward(double target, double current, double maxStep);
+// Keeps an angle inside the arc from centre + lo to centre + hi; outside it, the nearer
+// end (the centre + hi end on a tie).
+int ClampToArc(int hi, int angle, int centre, int lo);
+// A point forward along the angle and to the side of it (positive side = angle + 256).
+double OffsetX(const TrigTables& t, double x, double forward, double side, double angle);
+double OffsetY(const TrigTables& t, double y, double forward, double side, double angle);
+double OffsetX(const Game& g, double x, double forward, double side, double angle);
+double OffsetY(const Game& g, double y, double forward, double side, double angle);
+double AngleToRadians(int a);  // for drawing only: (a mod 1024) * 0.006135
+
+// ---- stepping towards a value without passing it
+
+double Approach(double current, double step, double target);
+int32_t ApproachInt(int32_t step, int32_t current, int32_t target);
+int16_t ApproachShort(int16_t step, int16_t current, int16_t target);
+
+// ---- difficulty scaling of the enemy side (difficulty and rank of the game progress)
+
+int ScaleFireInterval(const Game& g, int n);   // frame counts; larger on easier difficulties
+int ScaleIntervalFixed(const Game& g, int n);
+double ScaleEnemySpeed(const Game& g, double x);
+// The same rules with the difficulty and rank given directly.
+int ScaleFireInterval(int difficulty, int rank, const int32_t intervalFactors[4], int n);
+int ScaleIntervalFixed(int difficulty, int rank, int n);
+double ScaleEnemySpeed(int difficulty, int rank, double x);

@@ -1,0 +1,232 @@
+#include "stage/map_loader.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "core/game.h"
+
+namespace {
+
+constexpr size_t kHeaderSize = 20;
+
+// The checked header of an FMF file and where its layer data lies.
+struct FmfFile {
+    uint32_t width = 0;
+    uint32_t height = 0;
+    int layerCount = 0;
+    int cellBytes = 1;        // 8 bits per cell, any other setting 16
+    const uint8_t* data = nullptr;
+    size_t cellCount = 0;     // whole cells the data holds; cells past it read as -1
+};
+
+uint32_t ReadU32(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+bool Fail(std::string* error, const char* why) {
+    if (error) *error = why;
+    return false;
+}
+
+bool CheckIdentifier(const uint8_t* header, std::string* error) {
+    if (memcmp(header, "FMF_", 4) != 0) return Fail(error, "not an FMF file");
+    return true;
+}
+
+bool ParseFmf(const uint8_t* bytes, size_t size, FmfFile& f, std::string* error) {
+    if (size < kHeaderSize) return Fail(error, "short header");
+    if (!CheckIdentifier(bytes, error)) return false;
+    uint32_t dataSize = ReadU32(bytes + 4);
+    if (dataSize > size - kHeaderSize) return Fail(error, "short data");
+    f.width = ReadU32(bytes + 8);
+    f.height = ReadU32(bytes + 12);
+    // The grids hold at most 400 x 98 cells; a larger map cannot be played.
+    if (f.width > uint32_t(StageMap::kColumns) || f.height > uint32_t(StageMap::kRows))
+        return Fail(error, "map larger than 400 x 98 cells");
+    f.layerCount = bytes[18];
+    f.cellBytes = bytes[19] == 8 ? 1 : 2;
+    f.data = bytes + kHeaderSize;
+    f.cellCount = dataSize / size_t(f.cellBytes);
+    return true;
+}
+
+// The raw value of one cell: an unsigned byte or little-endian word, -1 when the file
+// does not have it (layer beyond the layer count, or data shorter than the layers).
+int RawCell(const FmfFile& f, int layer, int column, int row) {
+    if (layer >= f.layerCount) return -1;
+    size_t index = (size_t(layer) * f.height + size_t(row)) * f.width + size_t(column);
+    if (index >= f.cellCount) return -1;
+    if (f.cellBytes == 1) return f.data[index];
+    const uint8_t* p = f.data + index * 2;
+    return p[0] | p[1] << 8;
+}
+
+// Cells hold the chip's row in the high byte and its column (0..15) in the low byte; a
+// low byte of 16 or more is not a chip. The remainder keeps the sign, so -1 decodes to -1.
+bool DecodeChip(int v, int* chip) {
+    if (v % 256 >= 16) return false;
+    *chip = (v / 256) * 16 + v % 256;
+    return true;
+}
+
+// Until the enemy table takes over the markers it is handed, the layer counts it keeps
+// are followed here: 128 slots each for the lower (codes 64..127) and normal (codes below
+// 64 and the variants 192..239) layers; the upper layer is not counted.
+struct SpawnCounts {
+    int lower = 0;
+    int normal = 0;
+};
+
+void CreateEnemy(Game& g, const EnemyMarker& m, SpawnCounts& counts) {
+    g.map.markers.push_back(m);
+    int c = m.code;
+    if (c >= 192 && c <= 239) c = 1;
+    if (c < 64) {
+        if (counts.normal < 128) ++counts.normal;
+    } else if (c < 128) {
+        if (counts.lower < 128) ++counts.lower;
+    }
+}
+
+void ResetGrids(StageMap& map) {
+    std::fill(std::begin(map.ground), std::end(map.ground), -1);
+    std::fill(std::begin(map.shadow), std::end(map.shadow), -1);
+    std::fill(std::begin(map.objects), std::end(map.objects), -1);
+    std::fill(std::begin(map.spawns), std::end(map.spawns), -1);
+    std::fill(std::begin(map.terrain), std::end(map.terrain), 0);
+    std::fill(std::begin(map.directions), std::end(map.directions), 0);
+    map.markers.clear();
+    map.targetCounter = 0;
+    map.startAngle = 768;
+    map.startAngleSet = false;
+}
+
+// Layer 5: a direction, optionally moved onto one of the cell's corners.
+int DecodeDirection(int raw, int* dx, int* dy) {
+    int m = raw;
+    DecodeChip(raw, &m);
+    *dx = *dy = 0;
+    if (m >= 32 && m <= 63) {
+        m -= 32;
+        *dx = -16, *dy = -16;
+    } else if (m >= 64 && m <= 95) {
+        m -= 64;
+        *dx = 16, *dy = -16;
+    } else if (m >= 96 && m <= 127) {
+        m -= 96;
+        *dx = -16, *dy = 16;
+    } else if (m >= 128 && m <= 159) {
+        m -= 128;
+        *dx = 16, *dy = 16;
+    }
+    if (m >= 0 && m <= 15) return m * 64;  // sixteen directions
+    if (m == 16) return -1;                // aim at the tank
+    if (m >= 17 && m <= 25) return m;      // sub-cell positions, read by the enemy
+    return 0;
+}
+
+void BuildGrids(Game& g, const FmfFile& f) {
+    StageMap& map = g.map;
+    ResetGrids(map);
+    map.width = int16_t(f.width);
+    map.height = int16_t(f.height);
+    SpawnCounts counts;
+
+    for (int r = 0; r < int(f.height); ++r) {
+        for (int c = 0; c < int(f.width); ++c) {
+            int i = r * StageMap::kColumns + c;
+            int chip;
+            if (DecodeChip(RawCell(f, 0, c, r), &chip)) map.ground[i] = chip;
+            if (DecodeChip(RawCell(f, 2, c, r), &chip)) map.objects[i] = chip;
+            if (DecodeChip(RawCell(f, 3, c, r), &chip)) map.spawns[i] = chip - 1;
+            if (DecodeChip(RawCell(f, 1, c, r), &chip)) map.shadow[i] = chip;
+
+            int dx, dy;
+            map.directions[i] = DecodeDirection(RawCell(f, 5, c, r), &dx, &dy);
+            double x = c * 32 + 16 + dx;
+            double y = r * 32 + 16 + dy;
+
+            bool target = false, holdUntilSeen = false, wakeNearView = false;
+            int t;
+            if (DecodeChip(RawCell(f, 4, c, r), &t)) {
+                if (t == 164) {
+                    map.startX = x;
+                    map.startY = y;
+                    if (map.directions[i] >= 0 && map.directions[i] <= 1023) {
+                        map.startAngle = map.directions[i];
+                        map.startAngleSet = true;
+                    }
+                } else if (t < 32) {
+                    bool unused = t == 13 || t == 14 || t == 15 || t == 30 || t == 31;
+                    if (!unused) map.terrain[i] = t;
+                } else {
+                    target = t == 167;
+                    holdUntilSeen = t == 168;
+                    wakeNearView = true;
+                }
+            }
+
+            if (map.spawns[i] >= 0) {
+                CreateEnemy(g, {map.spawns[i], c, r, x, y, map.directions[i], target,
+                                holdUntilSeen, wakeNearView},
+                            counts);
+                // A target counts even when the enemy found no free slot.
+                if (target) ++map.targetCounter;
+            }
+        }
+    }
+
+    map.parTime = ((map.width * map.height * 14) / 2508) * 60 + ((map.targetCounter * 10) / 3) * 60 + 3;
+    map.enemyTotal = counts.lower + counts.normal;
+}
+
+}  // namespace
+
+std::string StageMapPath(int stage, int difficulty) {
+    bool hard = difficulty >= 2 && stage % 4 != 0 && stage != 25;
+    char path[64];
+    snprintf(path, sizeof path, hard ? "data/map/stage%dhard/map.fmf" : "data/map/stage%d/map.fmf",
+             stage);
+    return path;
+}
+
+bool LoadStageMap(Game& g) {
+    return LoadStageMapFile(g, StageMapPath(g.progress.stage, g.progress.difficulty));
+}
+
+bool LoadStageMapFromMemory(Game& g, const uint8_t* bytes, size_t size, std::string* error) {
+    FmfFile f;
+    if (!ParseFmf(bytes, size, f, error)) return false;
+    BuildGrids(g, f);
+    return true;
+}
+
+bool LoadStageMapFile(Game& g, const std::string& path, std::string* error) {
+    FILE* file = fopen(path.c_str(), "rb");
+    if (!file) return Fail(error, "cannot open the map file");
+    std::vector<uint8_t> bytes(kHeaderSize);
+    bool ok = fread(bytes.data(), 1, kHeaderSize, file) == kHeaderSize;
+    if (!ok) Fail(error, "short header");
+    ok = ok && CheckIdentifier(bytes.data(), error);
+    if (ok) {
+        // Read exactly the data the header announces; a file shorter than that is broken.
+        // The size is checked against the file first so a bad header cannot ask for
+        // gigabytes.
+        uint32_t dataSize = ReadU32(bytes.data() + 4);
+        long here = ftell(file);
+        ok = fseek(file, 0, SEEK_END) == 0;
+        long end = ok ? ftell(file) : -1;
+        ok = ok && here >= 0 && end >= here && uint64_t(end - here) >= dataSize &&
+             fseek(file, here, SEEK_SET) == 0;
+        if (ok) {
+            bytes.resize(kHeaderSize + dataSize);
+            ok = fread(bytes.data() + kHeaderSize, 1, dataSize, file) == dataSize;
+        }
+        if (!ok) Fail(error, "short data");
+    }
+    fclose(file);
+    if (!ok) return false;
+    return LoadStageMapFromMemory(g, bytes.data(), bytes.size(), error);
+}
