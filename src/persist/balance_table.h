@@ -2,6 +2,7 @@
 // The tuning numbers of the game's economy and difficulty, read from "data/balance.txt"
 // over built-in defaults at every display start.
 #include <cstdint>
+#include <string>
 
 struct BalanceTable {
     int32_t rewardRate = 870;  // reward = unscaled score * rewardRate / 10000
@@ -22,4 +23,4 @@ struct Game;
 class Kit;
 // Defaults, then the values of "data/balance.txt" where it has them.
 void LoadBalanceTable(Game& g);
-void LoadBalanceTable(Kit& kit, BalanceTable& table);
+void LoadBalanceTable(Kit& kit, BalanceTable& table, const std::string& path);
