@@ -9,6 +9,7 @@
 #include "core/program_state.h"
 #include "core/progress.h"
 #include "core/random.h"
+#include "core/replay.h"
 #include "core/trig.h"
 #include "effects/effects_state.h"
 #include "persist/balance_table.h"
@@ -33,6 +34,7 @@ struct Game {
     InputState input;        // hold counts and the pointer
     GameProgress progress;   // what lives across scenes
     GlyphSheets glyphs;      // the bitmap fonts
+    ReplayRecording replay;  // input being recorded
 
     // persist
     Settings settings;

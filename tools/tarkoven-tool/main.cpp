@@ -14,6 +14,7 @@ struct Verb {
 
 const Verb kVerbs[] = {
     {"help", "help", nullptr},
+    {"replay", "replay FILE", RunReplayVerb},
 };
 
 }  // namespace

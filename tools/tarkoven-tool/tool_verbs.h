@@ -1,2 +1,3 @@
 #pragma once
 // Entry points of tarkoven-tool's verbs; argv[0] is the verb itself.
+int RunReplayVerb(int argc, char** argv);

@@ -1,0 +1,135 @@
+#include "core/replay.h"
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "core/game.h"
+#include "persist/atomic_file.h"
+
+namespace {
+
+const char kMagic[4] = {'T', 'K', 'R', 'P'};
+
+// Limits a real platform never exceeds; anything beyond marks a damaged file.
+constexpr int32_t kMaxMouseMotion = 1 << 20;
+constexpr int kMaxStick = 1000;
+
+void PutU32(std::string& out, uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(char((v >> (8 * i)) & 0xFF));
+}
+void PutU16(std::string& out, uint16_t v) {
+    out.push_back(char(v & 0xFF));
+    out.push_back(char(v >> 8));
+}
+
+uint32_t GetU32(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+int16_t GetI16(const uint8_t* p) { return int16_t(uint16_t(p[0] | p[1] << 8)); }
+
+}  // namespace
+
+std::string EncodeReplay(const Replay& r) {
+    std::string out(kMagic, 4);
+    PutU32(out, kReplayVersion);
+    PutU32(out, uint32_t(r.frames.size()));
+    for (const RawInput& f : r.frames) {
+        for (int byte = 0; byte < 32; ++byte) {
+            uint8_t bits = 0;
+            for (int b = 0; b < 8; ++b)
+                if (f.keys[byte * 8 + b]) bits |= uint8_t(1u << b);
+            out.push_back(char(bits));
+        }
+        out.push_back(char(f.mouseButtons & 0xFF));
+        PutU32(out, uint32_t(f.mouseDx));
+        PutU32(out, uint32_t(f.mouseDy));
+        PutU32(out, f.padBits);
+        PutU16(out, uint16_t(int16_t(f.stickX)));
+        PutU16(out, uint16_t(int16_t(f.stickY)));
+        out.push_back(f.closeRequested ? 1 : 0);
+    }
+    return out;
+}
+
+bool DecodeReplay(const uint8_t* data, size_t size, Replay& out, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        out.frames.clear();
+        return false;
+    };
+    out.frames.clear();
+    if (size < kReplayHeaderBytes) return fail("too short for a replay header");
+    if (memcmp(data, kMagic, 4) != 0) return fail("not a replay file");
+    const uint32_t version = GetU32(data + 4);
+    if (version != kReplayVersion) return fail("unsupported replay version " + std::to_string(version));
+    const uint64_t count = GetU32(data + 8);
+    const uint64_t held = (size - kReplayHeaderBytes) / kReplayFrameBytes;
+    if (count > held)
+        return fail("truncated: " + std::to_string(count) + " frames announced, " +
+                    std::to_string(held) + " present");
+    if (size != kReplayHeaderBytes + count * kReplayFrameBytes)
+        return fail("unexpected bytes after the last frame");
+
+    out.frames.resize(size_t(count));
+    const uint8_t* p = data + kReplayHeaderBytes;
+    for (uint64_t i = 0; i < count; ++i, p += kReplayFrameBytes) {
+        RawInput& f = out.frames[size_t(i)];
+        for (int c = 0; c < 256; ++c) f.keys[c] = (p[c / 8] >> (c % 8)) & 1;
+        f.mouseButtons = p[32];
+        f.mouseDx = int32_t(GetU32(p + 33));
+        f.mouseDy = int32_t(GetU32(p + 37));
+        f.padBits = GetU32(p + 41);
+        f.stickX = GetI16(p + 45);
+        f.stickY = GetI16(p + 47);
+        const uint8_t closed = p[49];
+        const std::string at = " in frame " + std::to_string(i);
+        if (f.mouseButtons > 7) return fail("bad mouse buttons" + at);
+        if (f.mouseDx < -kMaxMouseMotion || f.mouseDx > kMaxMouseMotion ||
+            f.mouseDy < -kMaxMouseMotion || f.mouseDy > kMaxMouseMotion)
+            return fail("bad mouse motion" + at);
+        if (f.padBits > 0xFFFF) return fail("bad pad bits" + at);
+        if (f.stickX < -kMaxStick || f.stickX > kMaxStick || f.stickY < -kMaxStick ||
+            f.stickY > kMaxStick)
+            return fail("bad stick position" + at);
+        if (closed > 1) return fail("bad window flag" + at);
+        f.closeRequested = closed == 1;
+    }
+    return true;
+}
+
+bool SaveReplay(const Replay& r, const std::string& path) {
+    return WriteFileWhole(path, EncodeReplay(r));
+}
+
+bool LoadReplay(const std::string& path, Replay& out, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error) *error = "cannot open " + path;
+        out.frames.clear();
+        return false;
+    }
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return DecodeReplay(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), out, error);
+}
+
+void StartReplayRecording(Game& g) {
+    g.replay.replay.frames.clear();
+    g.replay.recording = true;
+}
+
+void RecordReplayFrame(Game& g) {
+    if (g.replay.recording) g.replay.replay.frames.push_back(g.kit.LastRawInput());
+}
+
+bool FinishReplayRecording(Game& g, const std::string& path) {
+    g.replay.recording = false;
+    return SaveReplay(g.replay.replay, path);
+}
+
+RawInput ReplayPlayer::Next() {
+    if (next_ < int(replay_.frames.size())) return replay_.frames[size_t(next_++)];
+    RawInput closed;
+    closed.closeRequested = true;
+    return closed;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// Replays: the raw input of every frame of a run, so the run can be played again
+// exactly. Same input, same game: replays are our regression tests and benchmarks.
+//
+// File layout (little-endian):
+//   header   "TKRP", u32 version (1), u32 frame count
+//   frames   frame count records of kReplayFrameBytes each:
+//            32 bytes keyboard bit set (bit c of byte c/8 = key code c held),
+//            u8 mouse buttons, i32 mouse dx, i32 mouse dy, u32 pad bits,
+//            i16 stick x, i16 stick y, u8 window closed
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/kit.h"
+
+struct Game;
+
+constexpr uint32_t kReplayVersion = 1;
+constexpr size_t kReplayHeaderBytes = 12;
+constexpr size_t kReplayFrameBytes = 50;
+
+struct Replay {
+    std::vector<RawInput> frames;
+};
+
+// Encoding and decoding. Decoding checks everything it reads; a damaged or truncated
+// replay is refused with a reason and never read past its end.
+std::string EncodeReplay(const Replay& r);
+bool DecodeReplay(const uint8_t* data, size_t size, Replay& out, std::string* error);
+bool SaveReplay(const Replay& r, const std::string& path);  // written whole
+bool LoadReplay(const std::string& path, Replay& out, std::string* error);
+
+// Recording: while `recording` is set, RecordReplayFrame appends what the kit's last
+// pump saw. The frame end calls it once per frame, right after pumping.
+struct ReplayRecording {
+    bool recording = false;
+    Replay replay;
+};
+void StartReplayRecording(Game& g);
+void RecordReplayFrame(Game& g);
+// Stops recording and writes the replay; false when the file could not be written.
+bool FinishReplayRecording(Game& g, const std::string& path);
+
+// Plays a replay as the kit's input. After the last frame the window counts as closed,
+// so every scene winds down and the program ends.
+class ReplayPlayer : public InputSource {
+public:
+    explicit ReplayPlayer(const Replay& r) : replay_(r) {}
+    RawInput Next() override;
+    int frame() const { return next_; }
+    bool finished() const { return next_ >= int(replay_.frames.size()); }
+
+private:
+    const Replay& replay_;
+    int next_ = 0;
+};
