@@ -4,4 +4,5 @@
 // Each picture group adds its sheets; keep one line per group.
 void RegisterAllSheets(SheetList& out) {
     AddGlyphSheets(out);
+    AddFaceSheets(out);
 }
