@@ -36,6 +36,12 @@ struct SurfaceDeleter {
 };
 using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
+bool ReadManifestHas(const std::string& path) {
+    for (const Entry& e : ReadManifest())
+        if (e.path == path) return true;
+    return false;
+}
+
 Surface Load(const std::string& path) { return Surface(IMG_Load(path.c_str())); }
 
 bool EndsWith(const std::string& s, const std::string& tail) {
@@ -91,7 +97,33 @@ TEST(PictureManifest, InterfacePicturesHaveTheirCuts) {
         {"font_b2.png", {96, 16, 6, 20, 20}},
         {"font_small.png", {96, 16, 6, 16, 16}},
         {"font_b_small.png", {96, 16, 6, 16, 16}},
+        {"waku.bmp", {1, 1, 1, 160, 480}},
+        {"bosscursor.png", {4, 2, 2, 48, 48}},
+        {"target.png", {4, 2, 2, 39, 11}},
+        {"cursor.png", {4, 2, 2, 64, 64}},
+        {"point.bmp", {44, 11, 4, 25, 24}},
+        {"customize/face.png", {5, 5, 1, 160, 160}},
+        {"customize/cus_hou.png", {5, 1, 5, 91, 40}},
+        {"kaiwa/ce00.png", {8, 4, 2, 180, 160}},
+        {"status/mygejifuel.bmp", {3, 1, 3, 84, 10}},
+        {"result.bmp", {1, 1, 1, 640, 480}},
     };
+    for (int n = 1; n <= 5; ++n)
+        expected["kaiwa/ce0" + std::to_string(n) + ".png"] = {8, 4, 2, 160, 160};
+    for (int c = 0; c < 5; ++c) {
+        std::string n = std::to_string(c);
+        expected["status/mygeji" + n + ".bmp"] = {3, 1, 3, 84, 10};
+        expected["status/face" + n + ".bmp"] = {2, 2, 1, 64, 64};
+        expected["status/waku_hou" + n + ".png"] = {2, 1, 2, 91, 40};
+    }
+    // Drawn whole; their size is ours to choose, but they must be there.
+    for (const char* whole : {"bossgeji.png", "geji.bmp", "bossgeji_frame.bmp", "window_caution.png",
+                              "cus_fukidasi_small.png", "caution.png", "save_select.png",
+                              "status/waku_select.png", "status/waku_shield_icon.png",
+                              "status/waku_speed_icon.png"})
+        EXPECT_TRUE(ReadManifestHas(whole)) << whole;
+    for (int c = 0; c < 5; ++c)
+        EXPECT_TRUE(ReadManifestHas("status/waku_icon" + std::to_string(c) + ".png")) << c;
     std::map<std::string, Entry> listed;
     for (const Entry& e : ReadManifest()) listed[e.path] = e;
     for (const auto& [path, cut] : expected) {

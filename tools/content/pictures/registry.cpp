@@ -5,4 +5,8 @@
 void RegisterAllSheets(SheetList& out) {
     AddGlyphSheets(out);
     AddFaceSheets(out);
+    AddStatusSheets(out);
+    AddHudSheets(out);
+    AddMessageSheets(out);
+    AddResultSheet(out);
 }

@@ -8,3 +8,17 @@ void AddFaceSheets(SheetList& out);
 void AddStatusSheets(SheetList& out);
 void AddMessageSheets(SheetList& out);
 void AddResultSheet(SheetList& out);
+
+// Shorthand for a sheet entry.
+inline Sheet MakeSheet(std::string path, int cells, int columns, int rows, int cellW, int cellH,
+                       std::function<void(cairo_t*, int)> draw) {
+    Sheet s;
+    s.path = std::move(path);
+    s.cells = cells;
+    s.columns = columns;
+    s.rows = rows;
+    s.cellW = cellW;
+    s.cellH = cellH;
+    s.draw = std::move(draw);
+    return s;
+}
