@@ -1,6 +1,8 @@
 #include "pictures/sheet.h"
 #include "pictures/ui_sheets.h"
 
+void AddTankSheets(SheetList& out);
+
 // Each picture group adds its sheets; keep one line per group.
 void RegisterAllSheets(SheetList& out) {
     AddGlyphSheets(out);
@@ -9,4 +11,5 @@ void RegisterAllSheets(SheetList& out) {
     AddHudSheets(out);
     AddMessageSheets(out);
     AddResultSheet(out);
+    AddTankSheets(out);
 }

@@ -1,0 +1,144 @@
+#include "pictures/sprite_paint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+Rgb Mix(Rgb a, Rgb b, double t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
+Rgb Lighter(Rgb c, double t) { return Mix(c, {1, 1, 1}, t); }
+Rgb Darker(Rgb c, double t) { return Mix(c, {0, 0, 0}, t); }
+
+void SetRgb(cairo_t* cr, Rgb c, double alpha) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
+}
+
+double Lcg::Unit() {
+    state = state * 1664525u + 1013904223u;
+    return (state >> 8) / 16777216.0;
+}
+double Lcg::Range(double lo, double hi) { return lo + (hi - lo) * Unit(); }
+
+namespace {
+
+double Hash(int x, int y, uint32_t seed) {
+    uint32_t h = uint32_t(x) * 374761393u + uint32_t(y) * 668265263u + seed * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    h ^= h >> 16;
+    return (h & 0xFFFFFF) / 16777216.0;
+}
+
+}  // namespace
+
+double ValueNoise(double x, double y, uint32_t seed) {
+    int xi = int(std::floor(x)), yi = int(std::floor(y));
+    double fx = x - xi, fy = y - yi;
+    double sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
+    double a = Hash(xi, yi, seed), b = Hash(xi + 1, yi, seed);
+    double c = Hash(xi, yi + 1, seed), d = Hash(xi + 1, yi + 1, seed);
+    return (a + (b - a) * sx) + ((c + (d - c) * sx) - (a + (b - a) * sx)) * sy;
+}
+
+double Fbm(double x, double y, uint32_t seed, int octaves) {
+    double sum = 0, amp = 0.5, norm = 0;
+    for (int i = 0; i < octaves; ++i) {
+        sum += amp * ValueNoise(x, y, seed + i * 101);
+        norm += amp;
+        x *= 2.03;
+        y *= 2.03;
+        amp *= 0.5;
+    }
+    return sum / norm;
+}
+
+double Clamp01(double v) { return v < 0 ? 0 : v > 1 ? 1 : v; }
+
+double SmoothStep(double e0, double e1, double v) {
+    double t = Clamp01((v - e0) / (e1 - e0));
+    return t * t * (3 - 2 * t);
+}
+
+void PaintPixels(cairo_t* cr, int x, int y, int w, int h,
+                 const std::function<Rgba(double, double)>& shade) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    int stride = cairo_image_surface_get_stride(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    for (int j = 0; j < h; ++j) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(data + j * stride);
+        for (int i = 0; i < w; ++i) {
+            Rgba p = shade(x + i + 0.5, y + j + 0.5);
+            double a = Clamp01(p.a);
+            auto ch = [&](double v) { return uint32_t(std::lround(Clamp01(v) * a * 255)); };
+            row[i] = (uint32_t(std::lround(a * 255)) << 24) | (ch(p.r) << 16) | (ch(p.g) << 8) |
+                     ch(p.b);
+        }
+    }
+    cairo_surface_mark_dirty(s);
+    cairo_save(cr);
+    cairo_set_source_surface(cr, s, x, y);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(s);
+}
+
+Rgb FireRamp(double heat) {
+    // Dark red, red, orange, yellow, white: the colours of a cooling flame.
+    static const Rgb stops[] = {{0.25, 0.04, 0.02}, {0.75, 0.12, 0.03}, {1.0, 0.45, 0.06},
+                                {1.0, 0.82, 0.25}, {1.0, 0.98, 0.85}};
+    double t = Clamp01(heat) * 4;
+    int i = std::min(3, int(t));
+    return Mix(stops[i], stops[i + 1], t - i);
+}
+
+void FillBlack(cairo_t* cr, int w, int h) {
+    cairo_save(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
+    r = std::min({r, w / 2, h / 2});
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+}
+
+void FillLit(cairo_t* cr, Rgb base, double x0, double y0, double x1, double y1, double rim) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
+    Rgb hi = Lighter(base, 0.35), lo = Darker(base, 0.35);
+    cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
+    cairo_pattern_add_color_stop_rgb(p, 0.45, base.r, base.g, base.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
+    cairo_set_source(cr, p);
+    if (rim > 0) {
+        cairo_fill_preserve(cr);
+        SetRgb(cr, Darker(base, 0.6));
+        cairo_set_line_width(cr, rim);
+        cairo_stroke(cr);
+    } else {
+        cairo_fill(cr);
+    }
+    cairo_pattern_destroy(p);
+}
+
+void Glow(cairo_t* cr, double x, double y, double r, Rgb c, double a) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, r);
+    cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, a);
+    cairo_pattern_add_color_stop_rgba(p, 0.4, c.r, c.g, c.b, a * 0.45);
+    cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
+    cairo_set_source(cr, p);
+    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
+void Rivet(cairo_t* cr, double x, double y, double r, Rgb base) {
+    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+    FillLit(cr, base, x - r, y - r, x + r, y + r, 0);
+}

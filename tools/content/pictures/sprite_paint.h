@@ -1,0 +1,56 @@
+#pragma once
+// Painting helpers for the tank, shot, effect and wreck sprites: colours, a seeded random
+// source, fractal noise for fire and smoke, and lit metal shapes (light from the top-left).
+#include <cairo.h>
+
+#include <cstdint>
+#include <functional>
+
+struct Rgb {
+    double r = 0, g = 0, b = 0;
+};
+
+Rgb Mix(Rgb a, Rgb b, double t);
+Rgb Lighter(Rgb c, double t);  // towards white by t
+Rgb Darker(Rgb c, double t);   // towards black by t
+void SetRgb(cairo_t* cr, Rgb c, double alpha = 1.0);
+
+// Deterministic random numbers for one drawing; seed it from the sheet and the cell.
+struct Lcg {
+    uint32_t state;
+    explicit Lcg(uint32_t seed) : state(seed * 2654435761u + 12345u) {}
+    double Unit();                       // 0 <= x < 1
+    double Range(double lo, double hi);  // lo <= x < hi
+};
+
+// Smooth value noise in 0..1, and a four-octave sum of it (also 0..1).
+double ValueNoise(double x, double y, uint32_t seed);
+double Fbm(double x, double y, uint32_t seed, int octaves = 4);
+
+double Clamp01(double v);
+double SmoothStep(double e0, double e1, double v);
+
+// Straight (not premultiplied) colour and alpha of one pixel.
+struct Rgba {
+    double r = 0, g = 0, b = 0, a = 0;
+};
+// Fills a w x h area at (x, y) pixel by pixel: shade(px, py) gets the pixel centre in
+// cell coordinates. Used for fire, smoke and glows, which read better than flat shapes.
+void PaintPixels(cairo_t* cr, int x, int y, int w, int h,
+                 const std::function<Rgba(double px, double py)>& shade);
+
+// Fire colour for a heat of 0 (dark red) to 1 (white hot).
+Rgb FireRamp(double heat);
+
+// Additive sprites in colour-keyed files sit on black: black adds nothing on screen.
+void FillBlack(cairo_t* cr, int w, int h);
+
+void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
+// Fills the current path with `base` lit from the top-left across the box (x0, y0)-(x1, y1)
+// and strokes a darker rim of width `rim` (no rim when 0). The path is consumed.
+void FillLit(cairo_t* cr, Rgb base, double x0, double y0, double x1, double y1,
+             double rim = 1.0);
+// A soft round glow: colour c at the centre with alpha a, fading to nothing at radius r.
+void Glow(cairo_t* cr, double x, double y, double r, Rgb c, double a);
+// A small domed bolt head.
+void Rivet(cairo_t* cr, double x, double y, double r, Rgb base);
