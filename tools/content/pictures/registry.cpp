@@ -2,6 +2,7 @@
 #include "pictures/ui_sheets.h"
 
 void AddTankSheets(SheetList& out);
+void AddShotSheets(SheetList& out);
 
 // Each picture group adds its sheets; keep one line per group.
 void RegisterAllSheets(SheetList& out) {
@@ -12,4 +13,5 @@ void RegisterAllSheets(SheetList& out) {
     AddMessageSheets(out);
     AddResultSheet(out);
     AddTankSheets(out);
+    AddShotSheets(out);
 }

@@ -142,3 +142,30 @@ void Rivet(cairo_t* cr, double x, double y, double r, Rgb base) {
     cairo_arc(cr, x, y, r, 0, 2 * M_PI);
     FillLit(cr, base, x - r, y - r, x + r, y + r, 0);
 }
+
+Rgba BlastPixel(double dx, double dy, const BlastLook& b) {
+    double r = std::hypot(dx, dy);
+    double f = b.grain * 6.0 / b.radius;
+    double n = Fbm(dx * f + 13.1, dy * f + 7.7, b.seed);
+    double n2 = Fbm(dx * f * 1.7 - 5.0, dy * f * 1.7 + 3.0, b.seed + 31, 3);
+    double u = r / b.radius + (n - 0.5) * b.roughness;
+    double body = 1 - SmoothStep(0.72, 1.0, u);
+    if (b.hollow > 0) body *= 1 - b.hollow * (1 - SmoothStep(0.25, 0.75, u));
+    double hp = b.heat * (1.15 - 0.75 * Clamp01(u)) * (0.72 + 0.56 * n2);
+    Rgb c = FireRamp(hp);
+    // Cool parts turn to soot-grey smoke, lit from the top-left.
+    double cool = b.smoke * (1 - SmoothStep(0.15, 0.55, hp));
+    double lit = 0.22 + 0.28 * n2 + 0.12 * Clamp01(-(dx + dy) / (2 * b.radius) + 0.5);
+    c = Mix(c, {lit, lit * 0.97, lit * 0.93}, cool);
+    return {c.r, c.g, c.b, Clamp01(body) * b.opacity};
+}
+
+void PaintBlast(cairo_t* cr, int w, int h, double cx, double cy, const BlastLook& b,
+                bool onBlack) {
+    if (onBlack) FillBlack(cr, w, h);
+    PaintPixels(cr, 0, 0, w, h, [&](double px, double py) {
+        Rgba p = BlastPixel(px - cx, py - cy, b);
+        if (onBlack) return Rgba{p.r * p.a, p.g * p.a, p.b * p.a, 1};
+        return p;
+    });
+}

@@ -54,3 +54,20 @@ void FillLit(cairo_t* cr, Rgb base, double x0, double y0, double x1, double y1,
 void Glow(cairo_t* cr, double x, double y, double r, Rgb c, double a);
 // A small domed bolt head.
 void Rivet(cairo_t* cr, double x, double y, double r, Rgb base);
+
+// One pixel of a fireball or smoke cloud at (dx, dy) from its centre.
+struct BlastLook {
+    double radius = 10;     // outer radius in pixels
+    double heat = 1;        // 1 white hot .. 0 cold smoke
+    double hollow = 0;      // 0 solid .. 1 a ring with a clear centre
+    double roughness = 0.5; // how ragged the edge is
+    double smoke = 0;       // 0 fire colours .. 1 grey smoke where it is cool
+    double opacity = 1;
+    double grain = 1;       // noise feature scale (larger = finer)
+    uint32_t seed = 1;
+};
+Rgba BlastPixel(double dx, double dy, const BlastLook& b);
+// Paints BlastPixel over the whole cell around (cx, cy); onBlack composes it onto black
+// (for additive sprites in colour-keyed files).
+void PaintBlast(cairo_t* cr, int w, int h, double cx, double cy, const BlastLook& b,
+                bool onBlack);

@@ -63,7 +63,9 @@ bool WriteSheet(const Sheet& sheet, const std::string& dataDir) {
     std::filesystem::path out = std::filesystem::path(dataDir) / sheet.path;
     std::filesystem::create_directories(out.parent_path());
     bool ok;
-    if (out.extension() == ".png")
+    std::string ext = out.extension().string();
+    for (char& c : ext) c = char(tolower(static_cast<unsigned char>(c)));
+    if (ext == ".png")  // the game keeps some names in capitals ("refrect.PNG")
         ok = cairo_surface_write_to_png(s, out.c_str()) == CAIRO_STATUS_SUCCESS;
     else
         ok = WriteBmp24(s, out.string());
