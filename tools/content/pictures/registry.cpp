@@ -3,6 +3,8 @@
 
 void AddTankSheets(SheetList& out);
 void AddShotSheets(SheetList& out);
+void AddEffectSheets(SheetList& out);
+void AddWreckSheets(SheetList& out);
 
 // Each picture group adds its sheets; keep one line per group.
 void RegisterAllSheets(SheetList& out) {
@@ -14,4 +16,6 @@ void RegisterAllSheets(SheetList& out) {
     AddResultSheet(out);
     AddTankSheets(out);
     AddShotSheets(out);
+    AddEffectSheets(out);
+    AddWreckSheets(out);
 }
