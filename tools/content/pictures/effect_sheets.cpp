@@ -70,8 +70,8 @@ void DrawPuff(cairo_t* cr, int w, int h, int frame, Rgb tone, uint32_t seed, boo
         double e = size * 0.12;
         double light = Clamp01(0.45 + 0.9 * (field(x + e, y + e) - field(x - e, y - e)));
         double rim = SmoothStep(0.45, 0.58, f);
-        Rgb c = Mix(Darker(tone, 0.45), Lighter(tone, 0.3), light);
-        c = Mix(Darker(tone, 0.7), c, rim);
+        Rgb c = Mix(Darken(tone, 0.45), Lighten(tone, 0.3), light);
+        c = Mix(Darken(tone, 0.7), c, rim);
         return Rgba{c.r, c.g, c.b, 1};
     });
     if (chunk) {
@@ -149,7 +149,7 @@ void DrawStar(cairo_t* cr, int w, double k, int points, double spin, Rgb colour)
         cairo_line_to(cr, l * std::cos(a + 0.12), l * std::sin(a + 0.12));
         cairo_close_path(cr);
     }
-    SetRgb(cr, Lighter(colour, 0.6), fade);
+    SetRgb(cr, Lighten(colour, 0.6), fade);
     cairo_fill(cr);
     cairo_restore(cr);
     Glow(cr, c, c, w * 0.16 * (1 - 0.5 * k), {1, 1, 1}, fade);
@@ -166,10 +166,10 @@ void DrawEmbers(cairo_t* cr, int w, double k, int count, Rgb colour, uint32_t se
         cairo_move_to(cr, c + r0 * std::cos(a), c + r0 * std::sin(a));
         cairo_line_to(cr, c + r1 * std::cos(a), c + r1 * std::sin(a));
         cairo_set_line_width(cr, std::max(1.5, w * 0.07 * (1 - 0.5 * k)));
-        SetRgb(cr, Mix(Lighter(colour, 0.7), colour, k), 1 - 0.8 * k);
+        SetRgb(cr, Mix(Lighten(colour, 0.7), colour, k), 1 - 0.8 * k);
         cairo_stroke(cr);
     }
-    if (k < 0.35) Glow(cr, c, c, w * 0.3, Lighter(colour, 0.5), 1 - k * 2);
+    if (k < 0.35) Glow(cr, c, c, w * 0.3, Lighten(colour, 0.5), 1 - k * 2);
 }
 
 // A round flash: opens fast, then fades while a thin ring runs outwards.
@@ -220,14 +220,14 @@ void DrawHitFlash(cairo_t* cr, int frame, Rgb colour, bool ricochet, uint32_t se
         cairo_move_to(cr, c + r0 * std::cos(a), c + r0 * std::sin(a));
         cairo_line_to(cr, c + r1 * std::cos(a), c + r1 * std::sin(a));
         cairo_set_line_width(cr, 2.0 * (1 - 0.5 * k));
-        SetRgb(cr, Lighter(colour, 0.5), 1 - 0.9 * k);
+        SetRgb(cr, Lighten(colour, 0.5), 1 - 0.9 * k);
         cairo_stroke(cr);
     }
     if (ricochet) {
         // A shield ring: the shot glanced off.
         cairo_arc(cr, c + 4, c, 12 + 14 * k, M_PI / 2, 3 * M_PI / 2);
         cairo_set_line_width(cr, 3 * (1 - 0.6 * k));
-        SetRgb(cr, Lighter(colour, 0.6), 1 - 0.8 * k);
+        SetRgb(cr, Lighten(colour, 0.6), 1 - 0.8 * k);
         cairo_stroke(cr);
     }
 }

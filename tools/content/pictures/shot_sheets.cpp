@@ -3,7 +3,6 @@
 // Shots point right (+x) like every sprite; the game turns them by their angle.
 #include <cmath>
 
-#include "pictures/crew_colours.h"
 #include "pictures/sheet.h"
 #include "pictures/sprite_paint.h"
 
@@ -160,8 +159,8 @@ void DrawBlastFrame(cairo_t* cr, int w, int frame, uint32_t seed, double scale) 
 // The flail head: a spiked energy orb; each frame turns the spikes a quarter step.
 void DrawFlailHead(cairo_t* cr, int frame) {
     const double c = 48;
-    Rgb col = CrewColour(4);
-    Glow(cr, c, c, 40, Lighter(col, 0.2), 0.55);
+    Rgb col = kCrewLooks[4].colour;
+    Glow(cr, c, c, 40, Lighten(col, 0.2), 0.55);
     const int spikes = 8;
     double turn = frame * (2 * M_PI / spikes) / 4;
     cairo_new_path(cr);
@@ -171,7 +170,7 @@ void DrawFlailHead(cairo_t* cr, int frame) {
     }
     cairo_close_path(cr);
     cairo_pattern_t* p = cairo_pattern_create_radial(c, c, 4, c, c, 27);
-    Rgb hot = Lighter(col, 0.75);
+    Rgb hot = Lighten(col, 0.75);
     cairo_pattern_add_color_stop_rgba(p, 0, hot.r, hot.g, hot.b, 1);
     cairo_pattern_add_color_stop_rgba(p, 1, col.r, col.g, col.b, 0.6);
     cairo_set_source(cr, p);
@@ -182,7 +181,7 @@ void DrawFlailHead(cairo_t* cr, int frame) {
     for (int i = 0; i < 4; ++i) {
         double a = -turn * 2 + i * M_PI / 2;
         cairo_arc(cr, c, c, 20, a, a + M_PI / 3);
-        SetRgb(cr, Lighter(col, 0.6), 0.9);
+        SetRgb(cr, Lighten(col, 0.6), 0.9);
         cairo_stroke(cr);
     }
     Glow(cr, c, c, 13, {1, 1, 1}, 1.0);
@@ -191,7 +190,7 @@ void DrawFlailHead(cairo_t* cr, int frame) {
 // The spinning disc: frames 0..3 it ignites, 4..7 it spins, 8..11 it bursts apart.
 void DrawDisc(cairo_t* cr, int frame) {
     const double c = 32;
-    Rgb rim = CrewColour(3);
+    Rgb rim = kCrewLooks[3].colour;
     if (frame >= 8) {
         double k = (frame - 8) / 3.0;
         BlastLook b;
@@ -205,7 +204,7 @@ void DrawDisc(cairo_t* cr, int frame) {
     }
     double size = frame < 4 ? 0.4 + 0.2 * frame : 1.0;
     double turn = (frame % 4) * (2 * M_PI / 6) / 4;
-    Glow(cr, c, c, 30 * size, Lighter(rim, 0.3), 0.7);
+    Glow(cr, c, c, 30 * size, Lighten(rim, 0.3), 0.7);
     // Six curved flame blades round a hot hub.
     for (int i = 0; i < 6; ++i) {
         double a = turn + i * M_PI / 3;
@@ -257,8 +256,8 @@ void AddShotSheets(SheetList& out) {
                        DrawShellEnd(cr, 40, cell / 3.0, 70 + cell);
                    }});
     out.push_back({"weapon/jitsudan.png", 2, 2, 1, 32, 32, [](cairo_t* cr, int cell) {
-                       if (cell == 0) DrawShellBody(cr, 15, 3.2, CrewColour(0));
-                       else DrawShellBody(cr, 11, 2.4, CrewColour(1));
+                       if (cell == 0) DrawShellBody(cr, 15, 3.2, kCrewLooks[0].colour);
+                       else DrawShellBody(cr, 11, 2.4, kCrewLooks[1].colour);
                    }});
     // Spread: short wide flashes, thinner tracers.
     out.push_back({"weapon/mainShot04.png", 8, 4, 2, 48, 96, [](cairo_t* cr, int cell) {

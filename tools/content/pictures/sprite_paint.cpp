@@ -4,16 +4,6 @@
 #include <cmath>
 #include <vector>
 
-Rgb Mix(Rgb a, Rgb b, double t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
-Rgb Lighter(Rgb c, double t) { return Mix(c, {1, 1, 1}, t); }
-Rgb Darker(Rgb c, double t) { return Mix(c, {0, 0, 0}, t); }
-
-void SetRgb(cairo_t* cr, Rgb c, double alpha) {
-    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
-}
-
 double Lcg::Unit() {
     state = state * 1664525u + 1013904223u;
     return (state >> 8) / 16777216.0;
@@ -99,26 +89,16 @@ void FillBlack(cairo_t* cr, int w, int h) {
     cairo_restore(cr);
 }
 
-void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    r = std::min({r, w / 2, h / 2});
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
-}
-
 void FillLit(cairo_t* cr, Rgb base, double x0, double y0, double x1, double y1, double rim) {
     cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
-    Rgb hi = Lighter(base, 0.35), lo = Darker(base, 0.35);
+    Rgb hi = Lighten(base, 0.35), lo = Darken(base, 0.35);
     cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
     cairo_pattern_add_color_stop_rgb(p, 0.45, base.r, base.g, base.b);
     cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
     cairo_set_source(cr, p);
     if (rim > 0) {
         cairo_fill_preserve(cr);
-        SetRgb(cr, Darker(base, 0.6));
+        SetRgb(cr, Darken(base, 0.6));
         cairo_set_line_width(cr, rim);
         cairo_stroke(cr);
     } else {

@@ -6,14 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-struct Rgb {
-    double r = 0, g = 0, b = 0;
-};
-
-Rgb Mix(Rgb a, Rgb b, double t);
-Rgb Lighter(Rgb c, double t);  // towards white by t
-Rgb Darker(Rgb c, double t);   // towards black by t
-void SetRgb(cairo_t* cr, Rgb c, double alpha = 1.0);
+#include "pictures/paint.h"
 
 // Deterministic random numbers for one drawing; seed it from the sheet and the cell.
 struct Lcg {
@@ -45,7 +38,6 @@ Rgb FireRamp(double heat);
 // Additive sprites in colour-keyed files sit on black: black adds nothing on screen.
 void FillBlack(cairo_t* cr, int w, int h);
 
-void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 // Fills the current path with `base` lit from the top-left across the box (x0, y0)-(x1, y1)
 // and strokes a darker rim of width `rim` (no rim when 0). The path is consumed.
 void FillLit(cairo_t* cr, Rgb base, double x0, double y0, double x1, double y1,

@@ -4,15 +4,14 @@
 #include <cmath>
 #include <string>
 
-#include "pictures/crew_colours.h"
 #include "pictures/sheet.h"
 #include "pictures/sprite_paint.h"
 
 namespace {
 
-const Rgb kHull = {0.42, 0.45, 0.28};
-const Rgb kSteel = {0.50, 0.52, 0.54};
-const Rgb kDarkSteel = {0.24, 0.25, 0.27};
+const Rgb kHull = Mix(pal::kOlive, pal::kKhaki, 0.12);
+const Rgb kSteel = Mix(pal::kSteel, pal::kSteelLight, 0.35);
+const Rgb kDarkSteel = pal::kSteelDark;
 const Rgb kRubber = {0.16, 0.16, 0.15};
 
 void Polygon(cairo_t* cr, std::initializer_list<std::pair<double, double>> pts) {
@@ -33,7 +32,7 @@ void DrawWing(cairo_t* cr, double s, double w) {
     Rgb wing = Mix(kHull, kSteel, 0.35);
     FillLit(cr, wing, -21, -tip, 10, tip, 1.0);
     // Panel line and a marker stripe near the tip.
-    SetRgb(cr, Darker(wing, 0.45), 0.8);
+    SetRgb(cr, Darken(wing, 0.45), 0.8);
     cairo_set_line_width(cr, 0.8);
     cairo_move_to(cr, 4, (11 + 4) * s);
     cairo_line_to(cr, -16, (11 + 4) * s);
@@ -51,7 +50,7 @@ void DrawWing(cairo_t* cr, double s, double w) {
         RoundedRect(cr, -29, y - r, 22, 2 * r, r);
         FillLit(cr, kDarkSteel, -29, y - r, -7, y + r, 1.0);
         RoundedRect(cr, -10, y - r * 0.7, 5, 1.4 * r, r * 0.5);
-        FillLit(cr, Lighter(kSteel, 0.2), -10, y - r, -5, y + r, 0);
+        FillLit(cr, Lighten(kSteel, 0.2), -10, y - r, -5, y + r, 0);
         cairo_arc(cr, -29, y, r * 0.8, 0, 2 * M_PI);
         SetRgb(cr, {0.08, 0.08, 0.09});
         cairo_fill(cr);
@@ -69,7 +68,7 @@ void DrawHull(cairo_t* cr, double t) {
         for (double s : {-1.0, 1.0}) {
             double y0 = 11 * s, y1 = (11 + 8 * k) * s;
             Polygon(cr, {{-24, y0}, {16, y0}, {13, y1}, {-24, y1}});
-            FillLit(cr, Darker(kHull, 0.1), -24, std::min(y0, y1), 16, std::max(y0, y1), 0.8);
+            FillLit(cr, Darken(kHull, 0.1), -24, std::min(y0, y1), 16, std::max(y0, y1), 0.8);
         }
     }
 
@@ -78,11 +77,11 @@ void DrawHull(cairo_t* cr, double t) {
     FillLit(cr, kHull, -25, -11, 25, 11, 1.2);
     // Glacis: a lighter sloped plate.
     Polygon(cr, {{17, -10.3}, {24.3, -6.2}, {24.3, 6.2}, {17, 10.3}});
-    FillLit(cr, Lighter(kHull, 0.18), 17, -10, 25, 10, 0);
+    FillLit(cr, Lighten(kHull, 0.18), 17, -10, 25, 10, 0);
     // Engine deck with cooling grilles at the rear.
     cairo_rectangle(cr, -23, -8, 13, 16);
-    FillLit(cr, Darker(kHull, 0.25), -23, -8, -10, 8, 0.8);
-    SetRgb(cr, Darker(kHull, 0.65));
+    FillLit(cr, Darken(kHull, 0.25), -23, -8, -10, 8, 0.8);
+    SetRgb(cr, Darken(kHull, 0.65));
     cairo_set_line_width(cr, 0.9);
     for (double x = -21.5; x < -10.5; x += 2.4) {
         cairo_move_to(cr, x, -6.5);
@@ -99,11 +98,11 @@ void DrawHull(cairo_t* cr, double t) {
         SetRgb(cr, {0.95, 0.92, 0.70});
         cairo_fill(cr);
         cairo_rectangle(cr, -7, s > 0 ? 8 : -10.5, 12, 2.5);
-        FillLit(cr, Darker(kHull, 0.15), -7, -11, 5, 11, 0.6);
+        FillLit(cr, Darken(kHull, 0.15), -7, -11, 5, 11, 0.6);
     }
     // Turret ring.
     cairo_arc(cr, 0, 0, 10.5, 0, 2 * M_PI);
-    SetRgb(cr, Darker(kHull, 0.5));
+    SetRgb(cr, Darken(kHull, 0.5));
     cairo_set_line_width(cr, 1.4);
     cairo_stroke(cr);
     Rivet(cr, 12, -7.5, 1.0, kHull);
@@ -123,7 +122,7 @@ void DrawTread(cairo_t* cr, double shift) {
         cairo_rectangle(cr, x, -w, pitch * 0.62, 2 * w);
         FillLit(cr, Mix(kDarkSteel, kSteel, 0.35), x, -w, x + pitch * 0.62, w, 0);
         cairo_rectangle(cr, x + 0.6, -w + 0.8, 0.9, 2 * w - 1.6);
-        SetRgb(cr, Lighter(kSteel, 0.25), 0.55);
+        SetRgb(cr, Lighten(kSteel, 0.25), 0.55);
         cairo_fill(cr);
         // The guide tooth in the middle.
         cairo_rectangle(cr, x + 0.3, -1.1, pitch * 0.5, 2.2);
@@ -151,7 +150,7 @@ void DrawBarrel(cairo_t* cr, int character, double retract) {
     double back = retract * 12;
     cairo_save(cr);
     cairo_translate(cr, -back, 0);
-    Rgb band = CrewColour(character);
+    Rgb band = kCrewLooks[character].colour;
     switch (character) {
     case 0:  // heavy shell: long thick barrel with a muzzle brake
         cairo_rectangle(cr, 8, -2.7, 21, 5.4);
@@ -194,7 +193,7 @@ void DrawBarrel(cairo_t* cr, int character, double retract) {
             cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
         }
         cairo_close_path(cr);
-        FillLit(cr, Lighter(kSteel, 0.2), -8, -8, 8, 8, 0.8);
+        FillLit(cr, Lighten(kSteel, 0.2), -8, -8, 8, 8, 0.8);
         cairo_arc(cr, 0, 0, 2.2, 0, 2 * M_PI);
         FillLit(cr, band, -2, -2, 2, 2, 0.6);
         cairo_restore(cr);
@@ -211,9 +210,9 @@ void DrawBarrel(cairo_t* cr, int character, double retract) {
         FillLit(cr, kSteel, 6, -2.2, 22, 2.2, 0.8);
         cairo_arc(cr, 24, 0, 5.2, 0, 2 * M_PI);
         FillLit(cr, kDarkSteel, 19, -5, 29, 5, 1.0);
-        Glow(cr, 24, 0, 5.5, Lighter(band, 0.5), 0.9);
+        Glow(cr, 24, 0, 5.5, Lighten(band, 0.5), 0.9);
         cairo_arc(cr, 24, 0, 2.0, 0, 2 * M_PI);
-        SetRgb(cr, Lighter(band, 0.7));
+        SetRgb(cr, Lighten(band, 0.7));
         cairo_fill(cr);
         break;
     }
@@ -224,13 +223,13 @@ void DrawBarrel(cairo_t* cr, int character, double retract) {
 // A turret: frame 0 ready, frames 1..3 the hand-over (barrel drawn in, hatch opening).
 void DrawTurret(cairo_t* cr, int character, int frame) {
     double k = frame / 3.0;
-    Rgb body = CrewColour(character);
+    Rgb body = kCrewLooks[character].colour;
     DrawBarrel(cr, character, k);
     // The body is a little smaller than the hull so the deck still shows round it.
     cairo_scale(cr, 0.88, 0.88);
     // Mantlet.
     cairo_rectangle(cr, 7, -5, 4.5, 10);
-    FillLit(cr, Darker(body, 0.3), 7, -5, 11.5, 5, 0.8);
+    FillLit(cr, Darken(body, 0.3), 7, -5, 11.5, 5, 0.8);
     // Cast turret body: a rounded hexagon, wider at the front.
     Polygon(cr, {{-14, -8}, {-9, -13}, {6, -12}, {11, -6}, {11, 6}, {6, 12}, {-9, 13}, {-14, 8}});
     FillLit(cr, body, -14, -13, 11, 13, 1.2);
@@ -238,12 +237,12 @@ void DrawTurret(cairo_t* cr, int character, int frame) {
     cairo_move_to(cr, -13, -7.5);
     cairo_line_to(cr, -8.6, -12);
     cairo_line_to(cr, 5.6, -11);
-    SetRgb(cr, Lighter(body, 0.55), 0.8);
+    SetRgb(cr, Lighten(body, 0.55), 0.8);
     cairo_set_line_width(cr, 1.0);
     cairo_stroke(cr);
     // Bustle at the rear.
     cairo_rectangle(cr, -17, -6, 4, 12);
-    FillLit(cr, Darker(body, 0.2), -17, -6, -13, 6, 0.8);
+    FillLit(cr, Darken(body, 0.2), -17, -6, -13, 6, 0.8);
     // Periscope and antenna base.
     cairo_rectangle(cr, 3, -9, 3, 3);
     FillLit(cr, kDarkSteel, 3, -9, 6, -6, 0.5);
@@ -252,7 +251,7 @@ void DrawTurret(cairo_t* cr, int character, int frame) {
     double hx = -4, hy = 0, hr = 4.6;
     if (frame == 0) {
         cairo_arc(cr, hx, hy, hr, 0, 2 * M_PI);
-        FillLit(cr, Lighter(body, 0.1), hx - hr, hy - hr, hx + hr, hy + hr, 0.9);
+        FillLit(cr, Lighten(body, 0.1), hx - hr, hy - hr, hx + hr, hy + hr, 0.9);
         Rivet(cr, hx, hy, 1.2, kSteel);
     } else {
         cairo_arc(cr, hx, hy, hr, 0, 2 * M_PI);
@@ -265,7 +264,7 @@ void DrawTurret(cairo_t* cr, int character, int frame) {
         cairo_scale(cr, 0.35 + 0.65 * (1 - k), 1);
         cairo_arc(cr, 0, 0, hr, 0, 2 * M_PI);
         cairo_restore(cr);
-        FillLit(cr, Lighter(body, 0.2), hx - 2 * hr, hy - hr, hx, hy + hr, 0.9);
+        FillLit(cr, Lighten(body, 0.2), hx - 2 * hr, hy - hr, hx, hy + hr, 0.9);
     }
 }
 
@@ -302,7 +301,7 @@ void StrokeOutlined(cairo_t* cr, Rgb c, double width) {
 }
 
 void DrawCrossHair(cairo_t* cr, int character) {
-    Rgb c = Lighter(CrewColour(character), 0.35);
+    Rgb c = Lighten(kCrewLooks[character].colour, 0.35);
     // Dotted guide from just past the barrel.
     const double dash[] = {3, 5};
     cairo_set_dash(cr, dash, 2, 0);
