@@ -884,6 +884,14 @@ HeadPlace FaceCellHead(int who) {
 
 HeadPlace CardHead(int) { return {80, 72}; }
 
+HeadPlace BodyHead(int who) {
+    // Face offsets inside the body: the officer's wider cells at (60, 7), the crew at
+    // (70, 7), and the youngest, who stands a head shorter, at (70, 164).
+    double offX = who == 5 ? 60 : 70, offY = who == 4 ? 164 : 7;
+    HeadPlace h = FaceCellHead(who);
+    return {offX + h.x, offY + h.y};
+}
+
 
 
 static void DrawBackHairOnly(cairo_t* cr, int who, double cutBelow) {

@@ -30,6 +30,11 @@ struct HeadPlace {
 HeadPlace FaceCellHead(int who);
 // Where the head sits in the character's 160 x 160 crew card ("customize/face.png").
 HeadPlace CardHead(int who);
+// Where the head sits in the character's 300 x 600 conversation body, so that the face
+// cell laid at the body's face offset covers it exactly. Conversations number the cast
+// with the officer first: body and face sheet n show character n - 1 for n = 1..5, and
+// the officer (character 5) is number 0.
+HeadPlace BodyHead(int who);
 
 // Draws the head of character `who` with an expression, centred at the current origin
 // at the current scale.
