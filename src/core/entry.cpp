@@ -1,12 +1,206 @@
 #include "core/entry.h"
 
+#include <filesystem>
 #include <memory>
 
+#include "core/frame.h"
 #include "core/game.h"
+#include "core/input_state.h"
+#include "frontend/scenes.h"
+#include "stage/stage_flow.h"
 
-int RunProgram(Kit& kit) {
+SceneTable GameScenes() {
+    return {RunLogo,      RunOpeningDemo, RunTitle,      RunLoadScreen, RunMuseum,
+            RunCrewSelect, RunSavePrompt, RunConversation, RunCustomize, RunGameOver,
+            RunEnding,     StartStage,    RunStageLoop};
+}
+
+void CreateUserFolders() {
+    std::error_code ec;  // a folder that cannot be made only loses what is saved there
+    std::filesystem::create_directories("Option/sav", ec);
+    std::filesystem::create_directories("ScreenShots", ec);
+}
+
+namespace {
+
+// Once per display: at start-up and after every display restart.
+void DisplayStart(Game& g) {
+    Kit& kit = g.kit;
+    InitGlobals(g);
+    g.frame.running = true;
+    g.frame.frameTimeMs = kFrameTimeMs;
+    if (g.settings.highResolution)
+        kit.SetScreenMode(1024, 768, 32, 60);
+    else
+        kit.SetScreenMode(640, 480, 32, 60);
+    kit.SetTransparentColor(255, 0, 255);
+    kit.SetFontSize(20);
+    kit.SetFontThickness(3);
+    kit.SetFontStyle(2);
+
+    // LoadHiScores(g), LoadScreenshotCounter(g), LoadCollection(g) join here when the
+    // records land; LoadBalanceTable(g) when the balance table lands; LoadSoundBank(g) and
+    // the clearing of sound requests and cool-downs when the sound bank lands.
+    // The common image set (fonts, cursors, tank and enemy sheets, effects) loads here
+    // when stage setup lands.
+
+    g.progress.crew[0] = 0;
+    g.progress.crew[1] = 1;
+    g.progress.crew[2] = 2;
+
+    kit.ShowMouseCursor(false);
+    g.program.worldBuffer = kit.MakeOffscreen(920, 920, false);
+    g.frame.screenBuffer = kit.MakeOffscreen(640, 480, false);
+    g.frame.drawingToScreenBuffer = 0;
+    g.frame.drawingToWorldBuffer = 0;
+    g.frame.lastFrameTick = kit.GetTickMs();
+    SelectFrameTarget(g);  // the first frame already draws where FrameEnd expects it
+    g.program.backToTitle = 0;
+}
+
+// What every scene change resets.
+void ResetSceneFrame(Game& g) {
+    g.frame.frameTimeMs = kFrameTimeMs;
+    g.kit.SetClipRect(0, 0, 640, 480);
+}
+
+// The stages of one game, with their save prompts, conversations and customize screens.
+void RunStages(Game& g, const SceneTable& scenes) {
+    ProgramState& p = g.program;
+    GameProgress& gp = g.progress;
+    while (gp.stage > 0) {
+        gp.leaveFlag = 0;
+        if (gp.stage > 1 && gp.startMode == kStartNewGame)
+            p.quitRequested = scenes.savePrompt(g, p.backToTitle);
+        // A quit already asked for is not overwritten by the scenes after it.
+        if (!gp.leaveFlag && p.quitRequested != 1) {
+            p.quitRequested = scenes.conversation(g, p.backToTitle, gp.stage);
+            if (gp.stage > 1 && !gp.leaveFlag && p.quitRequested != 1)
+                p.quitRequested = scenes.customize(g, p.backToTitle);
+        }
+        if (p.quitRequested == 1) return;
+        // A loaded game goes on like a new one: the save prompt shows from its next stage.
+        if (gp.startMode == kStartLoad) gp.startMode = kStartNewGame;
+        if (gp.leaveFlag) {
+            gp.stage = 0;
+            return;
+        }
+        if (!scenes.startStage(g)) {
+            p.quitRequested = 1;
+            return;
+        }
+        scenes.stageLoop(g);
+
+        // The result image, the pause and the stage's extra images are released here
+        // when stage setup lands; StopMusic(g) when the sound bank lands.
+        ResetSceneFrame(g);
+    }
+}
+
+// One visit of the title after another, until the program is to shut down.
+void RunTitleLoop(Game& g, const SceneTable& scenes) {
+    ProgramState& p = g.program;
+    GameProgress& gp = g.progress;
+    for (;;) {
+        // Camera mode, darkening and pause return to their start values when the stage
+        // lands; StopMusic(g) when the sound bank lands; the last stage's chip sheets are
+        // freed when stage setup lands.
+        ResetSceneFrame(g);
+        gp.outcome = kOutcomeNone;
+        ResetForTitle(g);
+
+        if (!p.backToTitle && g.frame.restartPending == 0) {
+            if ((p.quitRequested = scenes.logo(g)) == 1) return;
+            if ((p.quitRequested = scenes.openingDemo(g)) == 1) return;
+        }
+        p.backToTitle = 0;
+        if ((p.quitRequested = scenes.title(g)) == 1) return;
+
+        // Every game, museum visit or loaded game replays the same random sequence.
+        SeedRandom(g, 1);
+
+        if (gp.startMode == kStartLoad) {
+            if ((p.quitRequested = scenes.loadScreen(g, p.backToTitle)) == 1) return;
+            if (p.backToTitle) continue;
+        }
+        if ((p.quitRequested = scenes.museum(g, p.backToTitle)) == 1) return;
+        if ((p.quitRequested = scenes.crewSelect(g, p.backToTitle)) == 1) return;
+        if (p.backToTitle) continue;
+
+        NewGameInit(g);
+        RunStages(g, scenes);
+
+        // Game end.
+        gp.leaveFlag = 0;
+        // StopAllSounds(g) joins here when the sound bank lands.
+        g.frame.frameTimeMs = kFrameTimeMs;
+        if (p.quitRequested == 1 || g.kit.IsKeyDown(kKeyEscape) || !g.frame.running) {
+            FreeGameImages(g);
+            return;
+        }
+        if ((gp.outcome == kOutcomeGameOver || gp.outcome == kOutcomeFinished) &&
+            gp.score > gp.hiScores[gp.difficulty & 3]) {
+            // SaveHiScore(g) joins here when the records land.
+        }
+        if (gp.outcome == kOutcomeGameOver) {
+            scenes.gameOver(g, p.backToTitle);
+        } else if (gp.outcome == kOutcomeFinished) {
+            p.quitRequested = scenes.conversation(g, p.backToTitle, 9);
+            if (!gp.leaveFlag) scenes.ending(g, p.backToTitle);
+        }
+        FreeGameImages(g);
+        if (p.quitRequested == 1) return;
+    }
+}
+
+// Frees what the display holds and saves what lasts. Returns true when the display is
+// to start again (the display options changed).
+bool Shutdown(Game& g) {
+    Kit& kit = g.kit;
+    kit.DeleteHandle(g.program.worldBuffer);
+    kit.DeleteHandle(g.frame.screenBuffer);
+    g.program.worldBuffer = -1;
+    g.frame.screenBuffer = -1;
+    // The last stage's chip sheets are freed here when stage setup lands.
+
+    SaveSettings(g);
+    // SaveScreenshotCounter(g) and SaveCollection(g) join here when the records land.
+
+    // The common image set is freed here when stage setup lands; FreeAllSounds(g)
+    // replaces this when the sound bank lands.
+    kit.DeleteAllSounds();
+
+    if (g.frame.restartPending != 1) return false;
+    // Only the window and screen mode change; the platform stays up.
+    g.frame.restartPending = 2;
+    g.frame.running = true;
+    g.program.quitRequested = 0;
+    LoadSettings(g);
+    kit.ChangeWindowMode(g.settings.windowed != 0);
+    kit.SetLogFileEnabled(false);
+    return true;
+}
+
+}  // namespace
+
+int RunProgram(Game& g, const SceneTable& scenes) {
+    Kit& kit = g.kit;
+    g.frame.restartPending = 0;
+    CreateUserFolders();
+    LoadSettings(g);
+    kit.ChangeWindowMode(g.settings.windowed != 0);
+    kit.SetLogFileEnabled(false);
     if (kit.PlatformInit() == -1) return -1;
-    auto game = std::make_unique<Game>(kit);
+    kit.SetWindowTitle("TARKOVEN");
+    do {
+        DisplayStart(g);
+        if (g.program.quitRequested != 1) RunTitleLoop(g, scenes);
+    } while (Shutdown(g));
     kit.PlatformEnd();
     return 0;
+}
+
+int RunProgram(Kit& kit) {
+    auto g = std::make_unique<Game>(kit);
+    return RunProgram(*g, GameScenes());
 }

@@ -1,4 +1,10 @@
 #pragma once
-// Filled in by the work that builds this concern.
+// The outer loop of scenes: the last quit result, the way back to the title and the
+// stage's world image that lives as long as the display.
+#include <cstdint>
+
 struct ProgramState {
+    uint8_t quitRequested = 0;  // quit result of the last scene; 1 ends the program
+    uint8_t backToTitle = 0;    // a scene was left towards the title: skip logo and demo
+    int worldBuffer = -1;       // 920 x 920 render target of the stage
 };

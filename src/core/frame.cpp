@@ -1,0 +1,114 @@
+#include "core/frame.h"
+
+#include <cstdio>
+
+#include "core/game.h"
+#include "core/input.h"
+
+int ScaledX(const Settings& s, int x) {
+    const int c = s.highResolution ? 512 : 320;  // half the window width
+    switch (s.aspect) {
+    case 0:
+        return x;
+    case 1:
+        return x + (c - x) / 6;
+    default:
+        return x + (c - x) / 4;
+    }
+}
+
+int ScaledX(const Game& g, int x) { return ScaledX(g.settings, x); }
+
+namespace {
+
+bool UsesScreenBuffer(const Settings& s) { return s.highResolution || s.aspect != 0; }
+
+void SelectBackBuffer(Game& g) {
+    g.kit.SetDrawTarget(Kit::kBackBuffer);
+    g.frame.drawingToScreenBuffer = 0;
+    g.frame.drawingToWorldBuffer = 0;
+}
+
+// Waits until frameTimeMs have passed since the last frame was released. The wait
+// sleeps rather than spins; the clock only ever moves forward by what was slept, so a
+// virtual clock in tests advances exactly to the frame boundary.
+void Pace(Game& g) {
+    FrameState& f = g.frame;
+    for (;;) {
+        const uint32_t elapsed = g.kit.GetTickMs() - f.lastFrameTick;
+        if (elapsed >= uint32_t(f.frameTimeMs)) break;
+        g.kit.SleepMs(uint32_t(f.frameTimeMs) - elapsed);
+    }
+    f.lastFrameTick = g.kit.GetTickMs();
+}
+
+}  // namespace
+
+std::string ScreenshotPath(int counter) {
+    char path[40];
+    snprintf(path, sizeof path, "ScreenShots/SS%04d.bmp", counter);
+    return path;
+}
+
+void TakeScreenshotIfRequested(Game& g) {
+    FrameState& f = g.frame;
+    const int slot = g.settings.padBinding[kPadScreenShot];
+    if (f.screenshotsSuppressed || slot < 0 || slot >= 16 || PadSlotHold(g, slot) != 1 ||
+        f.screenshotCounter < 0)
+        return;
+    const std::string path = ScreenshotPath(f.screenshotCounter);
+    ++f.screenshotCounter;  // a failed save still uses up its number
+    g.kit.SaveScreenToBmp(0, 0, 640, 480, path);
+}
+
+void SelectFrameTarget(Game& g) {
+    FrameState& f = g.frame;
+    if (UsesScreenBuffer(g.settings)) {
+        g.kit.SetDrawTarget(f.screenBuffer);
+        f.drawingToScreenBuffer = 1;
+        f.drawingToWorldBuffer = 0;
+    } else if (f.drawingToScreenBuffer || f.drawingToWorldBuffer) {
+        SelectBackBuffer(g);
+    }
+}
+
+void FrameEnd(Game& g, bool keepTarget) {
+    FrameState& f = g.frame;
+    Kit& kit = g.kit;
+    // A display restart is waiting: the scene must end, nothing more is shown.
+    if (f.restartPending == 1) {
+        f.running = false;
+        return;
+    }
+    if (f.drawingToScreenBuffer) {
+        SelectBackBuffer(g);
+        const int w = g.settings.highResolution ? 1024 : 640;
+        const int h = g.settings.highResolution ? 768 : 480;
+        kit.DrawImageStretched(ScaledX(g, 0), 0, ScaledX(g, w), h, f.screenBuffer, true);
+    }
+    TakeScreenshotIfRequested(g);
+
+    ++f.fpsFrameCount;
+    const uint32_t t = kit.GetTickMs();
+    const int64_t sinceSecond = int64_t(t) - int64_t(f.fpsLastTick);
+    if (sinceSecond > 1000 || sinceSecond < -1000) {
+        f.fps = int32_t(f.fpsFrameCount);
+        f.fpsLastTick = t;
+        f.fpsFrameCount = 0;
+    }
+
+    if (kit.PumpMessages() == -1) {
+        // The window was closed: the tank counts as lost for a stage in progress, and
+        // every scene leaves its loop.
+        g.player.tankDestroyedCounter = 1;
+        f.running = false;
+    }
+
+    kit.FlipScreen();
+    SelectBackBuffer(g);
+    kit.ClearDrawTarget();
+
+    Pace(g);
+
+    if (!keepTarget) SelectFrameTarget(g);
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The stage as the scene flow sees it.
+struct Game;
+
+// Resets every per-stage table and counter and loads the stage of g.progress.stage.
+// False when the stage cannot be loaded (the program then shuts down).
+bool StartStage(Game& g);
+
+// Runs stage frames until the leave flag is set. Leaves g.progress.stage at the next
+// stage after a clear, or at 0 with the outcome (0 after Reset, Escape or the window
+// closing; 1 after the tank was lost; 2 after the last stage was cleared).
+void RunStageLoop(Game& g);

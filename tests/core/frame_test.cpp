@@ -1,0 +1,266 @@
+// Frame services: where the picture lands in the window, pacing, the window closing, the
+// display restart and screenshots.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "core/frame.h"
+#include "core/game.h"
+#include "core/null_kit.h"
+#include "core/scripted_input.h"
+#include "core/sdl_kit.h"
+
+TEST(ScaledX, NarrowsThePictureForWideAspects) {
+    struct Case {
+        int aspect, highResolution, x, expected;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0},     {0, 0, 640, 640},  {0, 1, 1024, 1024}, {1, 0, 0, 53},
+        {1, 0, 640, 587}, {2, 0, 0, 80},     {2, 0, 640, 560},   {1, 1, 0, 85},
+        {1, 1, 1024, 939}, {2, 1, 0, 128},   {2, 1, 1024, 896},  {7, 0, 0, 80},
+        {2, 0, 320, 320},
+    };
+    for (const Case& c : cases) {
+        Settings s;
+        s.aspect = int16_t(c.aspect);
+        s.highResolution = uint8_t(c.highResolution);
+        EXPECT_EQ(ScaledX(s, c.x), c.expected)
+            << "aspect " << c.aspect << " high " << c.highResolution << " x " << c.x;
+    }
+}
+
+namespace {
+
+// A virtual clock that also counts how often it is asked and slept on.
+class CountingClock : public VirtualClock {
+public:
+    int reads = 0, sleeps = 0;
+    uint32_t NowMs() override {
+        ++reads;
+        return now;
+    }
+    void SleepMs(uint32_t ms) override {
+        ++sleeps;
+        now += ms;
+    }
+};
+
+}  // namespace
+
+class FrameOnNullKit : public testing::Test {
+protected:
+    void SetUp() override {
+        kit.SetClock(&clock);
+        kit.SetInputSource(&script);
+        g = std::make_unique<Game>(kit);
+    }
+    NullKit kit;
+    CountingClock clock;
+    ScriptedInput script;
+    std::unique_ptr<Game> g;
+};
+
+TEST_F(FrameOnNullKit, PacingHoldsSeventeenMillisecondsAndSleepsTheWait) {
+    // How long each frame took to draw, and when it must be released.
+    struct Case {
+        uint32_t drawMs, releasedAt;
+    };
+    const Case cases[] = {{0, 17}, {5, 34}, {16, 51}, {17, 68}, {30, 98}, {1, 115}};
+    g->frame.lastFrameTick = 0;
+    for (const Case& c : cases) {
+        clock.now += c.drawMs;
+        clock.reads = clock.sleeps = 0;
+        FrameEnd(*g, false);
+        EXPECT_EQ(clock.now, c.releasedAt) << "drawn in " << c.drawMs;
+        EXPECT_EQ(g->frame.lastFrameTick, c.releasedAt);
+        EXPECT_LE(clock.sleeps, 1) << "the wait is slept, not spun";
+        EXPECT_LE(clock.reads, 4);
+    }
+}
+
+TEST_F(FrameOnNullKit, FramesPerSecondCountedOverEachSecond) {
+    // Frame k ends at tick 17 (k - 1): the 60th is the first past one second.
+    for (int i = 0; i < 59; ++i) FrameEnd(*g, false);
+    EXPECT_EQ(g->frame.fps, 0);
+    FrameEnd(*g, false);
+    EXPECT_EQ(g->frame.fps, 60);
+    EXPECT_EQ(g->frame.fpsFrameCount, 0u);
+}
+
+TEST_F(FrameOnNullKit, ClosingTheWindowStopsScenesAndCountsTheTankLost) {
+    script.CloseWindow(1);
+    FrameEnd(*g, false);
+    EXPECT_TRUE(g->frame.running);
+    EXPECT_EQ(g->player.tankDestroyedCounter, 0);
+    FrameEnd(*g, false);
+    EXPECT_FALSE(g->frame.running);
+    EXPECT_EQ(g->player.tankDestroyedCounter, 1);
+}
+
+TEST_F(FrameOnNullKit, APendingRestartEndsTheSceneWithoutAFrame) {
+    g->frame.restartPending = 1;
+    const uint32_t before = clock.now;
+    FrameEnd(*g, false);
+    EXPECT_FALSE(g->frame.running);
+    EXPECT_EQ(script.frame(), 0) << "no messages pumped";
+    EXPECT_EQ(clock.now, before) << "no pacing";
+    // After the restart frames are shown again.
+    g->frame.restartPending = 2;
+    g->frame.running = true;
+    FrameEnd(*g, false);
+    EXPECT_EQ(script.frame(), 1);
+    EXPECT_TRUE(g->frame.running);
+}
+
+// Frames on the real kit, headless, in a scratch working folder.
+class FrameOnSdlKit : public testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        oldDir = std::filesystem::current_path();
+        dir = std::filesystem::temp_directory_path() /
+              ("frame_test_" + std::to_string(getpid()) + "_" +
+               testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir / "ScreenShots");
+        std::filesystem::current_path(dir);
+        kit.SetClock(&clock);
+        ASSERT_EQ(kit.PlatformInit(), 0);
+        g = std::make_unique<Game>(kit);
+        g->settings.padBinding[kPadScreenShot] = 8;
+    }
+    void TearDown() override {
+        g.reset();
+        kit.PlatformEnd();
+        std::filesystem::current_path(oldDir);
+        std::filesystem::remove_all(dir);
+    }
+    // Starts the display as the program does for the current settings.
+    void StartDisplay() {
+        if (g->settings.highResolution)
+            kit.SetScreenMode(1024, 768, 32, 60);
+        else
+            kit.SetScreenMode(640, 480, 32, 60);
+        g->frame.screenBuffer = kit.MakeOffscreen(640, 480, false);
+        SelectFrameTarget(*g);
+    }
+    // One frame with the screenshot button at the given hold count.
+    void Frame(int hold) {
+        g->input.padHold[8] = hold;
+        FrameEnd(*g, false);
+    }
+    // Reads a saved screenshot: its size and pixels as 0xRRGGBB.
+    std::vector<uint32_t> LoadShot(const std::string& path, int* w, int* h) {
+        std::vector<uint32_t> px;
+        SDL_Surface* s = SDL_LoadBMP(path.c_str());
+        if (!s) return px;
+        SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        *w = c->w;
+        *h = c->h;
+        for (int y = 0; y < c->h; ++y)
+            for (int x = 0; x < c->w; ++x)
+                px.push_back(static_cast<uint32_t*>(c->pixels)[y * c->pitch / 4 + x] & 0xFFFFFF);
+        SDL_FreeSurface(c);
+        SDL_FreeSurface(s);
+        return px;
+    }
+
+    SdlKit kit;
+    VirtualClock clock;
+    std::unique_ptr<Game> g;
+    std::filesystem::path dir, oldDir;
+};
+
+TEST_F(FrameOnSdlKit, PlainModeDrawsStraightToTheBackBuffer) {
+    StartDisplay();
+    EXPECT_EQ(kit.GetDrawTarget(), Kit::kBackBuffer);
+    EXPECT_EQ(g->frame.drawingToScreenBuffer, 0);
+    Frame(0);
+    EXPECT_EQ(kit.GetDrawTarget(), Kit::kBackBuffer);
+}
+
+TEST_F(FrameOnSdlKit, ScreenshotsNumberedOncePerPress) {
+    StartDisplay();
+    g->frame.screenshotCounter = 7;
+    Frame(1);
+    EXPECT_TRUE(std::filesystem::exists("ScreenShots/SS0007.bmp"));
+    EXPECT_EQ(g->frame.screenshotCounter, 8);
+    Frame(2);  // still held: no second file
+    Frame(0);
+    EXPECT_FALSE(std::filesystem::exists("ScreenShots/SS0008.bmp"));
+    Frame(1);
+    EXPECT_TRUE(std::filesystem::exists("ScreenShots/SS0008.bmp"));
+
+    g->frame.screenshotCounter = 12345;  // numbers past four digits just grow
+    Frame(1);
+    EXPECT_TRUE(std::filesystem::exists("ScreenShots/SS12345.bmp"));
+    EXPECT_EQ(ScreenshotPath(3), "ScreenShots/SS0003.bmp");
+}
+
+TEST_F(FrameOnSdlKit, NoScreenshotWhenDisabledSuppressedOrUnbound) {
+    StartDisplay();
+    struct Case {
+        const char* why;
+        int counter;
+        uint8_t suppressed;
+        int binding;
+    };
+    const Case cases[] = {{"counter negative", -1, 0, 8},
+                          {"binding pages use the button", 0, 1, 8},
+                          {"binding past the pad slots", 0, 0, 16}};
+    for (const Case& c : cases) {
+        g->frame.screenshotCounter = c.counter;
+        g->frame.screenshotsSuppressed = c.suppressed;
+        g->settings.padBinding[kPadScreenShot] = c.binding;
+        g->input.padHold[8] = 1;
+        FrameEnd(*g, false);
+        EXPECT_EQ(g->frame.screenshotCounter, c.counter) << c.why;
+        EXPECT_TRUE(std::filesystem::is_empty("ScreenShots")) << c.why;
+    }
+}
+
+TEST_F(FrameOnSdlKit, AFailedSaveStillUsesItsNumber) {
+    StartDisplay();
+    std::filesystem::remove_all("ScreenShots");
+    g->frame.screenshotCounter = 3;
+    Frame(1);
+    EXPECT_EQ(g->frame.screenshotCounter, 4);
+}
+
+TEST_F(FrameOnSdlKit, SixteenByNinePictureSitsBetweenBlackBands) {
+    g->settings.aspect = 2;
+    StartDisplay();
+    EXPECT_EQ(kit.GetDrawTarget(), g->frame.screenBuffer);
+    kit.DrawRect(0, 0, 640, 480, 0xFFFFFF, true);
+    Frame(1);
+    int w = 0, h = 0;
+    auto px = LoadShot("ScreenShots/SS0000.bmp", &w, &h);
+    ASSERT_EQ(w, 640);
+    ASSERT_EQ(h, 480);
+    for (int y : {0, 240, 479}) {
+        EXPECT_EQ(px[size_t(y * w + 79)], 0u);
+        EXPECT_EQ(px[size_t(y * w + 80)], 0xFFFFFFu);
+        EXPECT_EQ(px[size_t(y * w + 559)], 0xFFFFFFu);
+        EXPECT_EQ(px[size_t(y * w + 560)], 0u);
+    }
+    // The next frame draws into the screen buffer again.
+    EXPECT_EQ(kit.GetDrawTarget(), g->frame.screenBuffer);
+    EXPECT_EQ(g->frame.drawingToScreenBuffer, 1);
+}
+
+TEST_F(FrameOnSdlKit, HighResolutionScreenshotHoldsTheTopLeftOfTheWindow) {
+    g->settings.highResolution = 1;
+    StartDisplay();
+    kit.DrawRect(0, 0, 10, 10, 0xFF0000, true);      // becomes 16 x 16 in the window
+    kit.DrawRect(630, 0, 640, 10, 0x00FF00, true);   // right of the saved area
+    Frame(1);
+    int w = 0, h = 0;
+    auto px = LoadShot("ScreenShots/SS0000.bmp", &w, &h);
+    ASSERT_EQ(w, 640);
+    ASSERT_EQ(h, 480);
+    EXPECT_EQ(px[size_t(5 * w + 15)], 0xFF0000u);
+    EXPECT_EQ(px[size_t(5 * w + 17)], 0u);
+    for (uint32_t p : px) ASSERT_NE(p, 0x00FF00u);
+}
