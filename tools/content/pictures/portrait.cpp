@@ -916,15 +916,30 @@ static void DrawHeadParts(cairo_t* cr, int who, int expression, bool withNeck, d
     DrawMouth(cr, who, expression);
     if (who == 5) DrawMoustache(cr, who);
     DrawExpressionExtras(cr, who, expression);
+    // Hair and headgear go into a group first, so they can throw a soft shadow down
+    // and to the right onto the face (the light is at the top-left).
+    cairo_push_group(cr);
     FrontHair(cr, who);
     switch (who) {
         case 0: DrawBeret(cr, who); break;
         case 1: DrawHeadset(cr, who); break;
-        case 2: DrawGlasses(cr); break;
         case 3: DrawBandana(cr, who); break;
         case 4: DrawHelmet(cr, who); break;
-        default: DrawOfficerCap(cr, who); break;
+        case 5: DrawOfficerCap(cr, who); break;
+        default: break;
     }
+    cairo_pattern_t* hair = cairo_pop_group(cr);
+    cairo_save(cr);
+    FacePath(cr, who);
+    cairo_clip(cr);
+    cairo_translate(cr, 2, 4);
+    SetRgb(cr, Darken(Look(who).skin, 0.45), 0.35);
+    cairo_mask(cr, hair);
+    cairo_restore(cr);
+    cairo_set_source(cr, hair);
+    cairo_paint(cr);
+    cairo_pattern_destroy(hair);
+    if (who == 2) DrawGlasses(cr);
     cairo_restore(cr);
 }
 
