@@ -17,6 +17,7 @@ struct GlyphStyle {
     Rgb edge;         // outline colour
     bool glow;        // a soft coloured halo behind the outline
     Rgb glowColour;
+    double pitch;     // the text routines' character spacing in pixels
 };
 
 // The texts of the game use '#' for the multiplication sign (the result line
@@ -40,12 +41,18 @@ void DrawGlyph(cairo_t* cr, int code, int cellW, int cellH, const GlyphStyle& st
     cairo_text_extents_t cap, ink;
     cairo_text_extents(cr, "H", &cap);
     cairo_text_extents(cr, text.c_str(), &ink);
+    // Wide letters are narrowed to the character pitch so neighbours never touch.
+    double room = st.pitch - 2 * st.outline;
+    double squeeze = ink.width > room ? room / ink.width : 1.0;
     // Centre the ink horizontally; put the capitals in the middle of the cell.
-    double x = std::round(cellW / 2.0 - (ink.x_bearing + ink.width / 2));
     double baseline = std::round(cellH / 2.0 + cap.height / 2);
     cairo_new_path(cr);
-    cairo_move_to(cr, x, baseline);
+    cairo_save(cr);
+    cairo_translate(cr, cellW / 2.0, baseline);
+    cairo_scale(cr, squeeze, 1.0);
+    cairo_move_to(cr, -(ink.x_bearing + ink.width / 2), 0);
     cairo_text_path(cr, text.c_str());
+    cairo_restore(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     if (st.glow) {
         cairo_set_line_width(cr, st.outline * 2 + 3);
@@ -86,22 +93,22 @@ void AddGlyphSheets(SheetList& out) {
     // quieter grey-blue, so a selected menu entry stands out clearly.
     out.push_back(GlyphSheet("font.png", 20,
                              {"DejaVu Sans", 16, 1.6, Rgb8(255, 252, 226), Rgb8(255, 186, 40),
-                              ink, true, Rgb8(255, 170, 30)}));
+                              ink, true, Rgb8(255, 170, 30), 16}));
     out.push_back(GlyphSheet("font2.png", 20,
                              {"DejaVu Sans", 16, 1.6, Rgb8(170, 178, 190), Rgb8(104, 114, 132),
-                              ink, false, {}}));
+                              ink, false, {}, 16}));
     // Second large font: condensed capitals in cool white and cyan (save prompt).
     out.push_back(GlyphSheet("font_b.png", 20,
                              {"DejaVu Sans Condensed", 16, 1.6, Rgb8(255, 255, 255),
-                              Rgb8(110, 220, 255), ink, true, Rgb8(60, 190, 255)}));
+                              Rgb8(110, 220, 255), ink, true, Rgb8(60, 190, 255), 16}));
     out.push_back(GlyphSheet("font_b2.png", 20,
                              {"DejaVu Sans Condensed", 16, 1.6, Rgb8(160, 172, 180),
-                              Rgb8(96, 112, 124), ink, false, {}}));
+                              Rgb8(96, 112, 124), ink, false, {}, 16}));
     // Small fonts for the panel and the save list.
     out.push_back(GlyphSheet("font_small.png", 16,
                              {"DejaVu Sans", 11.5, 1.3, Rgb8(255, 255, 255), Rgb8(196, 220, 200),
-                              ink, false, {}}));
+                              ink, false, {}, 11}));
     out.push_back(GlyphSheet("font_b_small.png", 16,
                              {"DejaVu Sans Condensed", 11.5, 1.3, Rgb8(255, 255, 255),
-                              Rgb8(150, 210, 255), ink, false, {}}));
+                              Rgb8(150, 210, 255), ink, false, {}, 11}));
 }
