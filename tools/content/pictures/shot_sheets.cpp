@@ -16,15 +16,17 @@ void DrawMuzzleFlash(cairo_t* cr, int w, int h, double size, double sideJets, do
     double grow = 0.8 + 0.5 * k, fade = 1 - 0.6 * k;
     PaintPixels(cr, 0, 0, w, h, [&](double px, double py) {
         double x = (px - cx) / (size * grow), y = (py - cy) / (size * grow);
-        double n = Fbm(px * 0.18, py * 0.18, seed);
+        double n = Fbm(px * 0.22, py * 0.22, seed);
         // Forward lobe, side jets (a muzzle brake throws gas sideways) and the core.
-        double fwd = 1 - std::hypot((x - 0.42) / 0.55, y / 0.22);
-        double side = sideJets * (1 - std::hypot((x - 0.05) / 0.16, (std::fabs(y) - 0.3) / 0.3));
-        double core = 1 - std::hypot(x / 0.2, y / 0.2);
-        double v = std::max({fwd, side, core}) + (n - 0.5) * 0.45;
-        double a = SmoothStep(0, 0.25, v);
-        double heat = Clamp01(v * 1.6) * (1 - 0.9 * k);
-        Rgb c = FireRamp(heat + 0.25 * (1 - k));
+        double fwd = 1 - std::hypot((x - 0.5) / 0.65, y / (0.1 + 0.16 * Clamp01(1 - std::fabs(x - 0.35))));
+        double sx = x - 0.1 - 0.25 * std::fabs(y);  // side jets swept forward
+        double side = sideJets * (1 - std::hypot(sx / 0.12, (std::fabs(y) - 0.22) / 0.24));
+        double core = 1 - std::hypot(x / 0.22, y / 0.2);
+        double v = std::max({fwd, side, core}) + (n - 0.5) * 0.6;
+        double a = SmoothStep(0, 0.45, v);
+        // White at the muzzle, orange towards the tips of the tongues.
+        double heat = Clamp01(v * 1.5 + 0.35 * (1 - Clamp01(std::fabs(x) * 1.6))) * (1 - 0.9 * k);
+        Rgb c = FireRamp(heat + 0.15 * (1 - k));
         double smoky = SmoothStep(0.3, 0.8, k);
         c = Mix(c, {0.45, 0.44, 0.42}, smoky * (1 - heat));
         return Rgba{c.r, c.g, c.b, a * fade};
@@ -160,7 +162,7 @@ void DrawBlastFrame(cairo_t* cr, int w, int frame, uint32_t seed, double scale) 
 void DrawFlailHead(cairo_t* cr, int frame) {
     const double c = 48;
     Rgb col = kCrewLooks[4].colour;
-    Glow(cr, c, c, 40, Lighten(col, 0.2), 0.55);
+    Glow(cr, c, c, 42, Lighten(col, 0.2), 0.35);
     const int spikes = 8;
     double turn = frame * (2 * M_PI / spikes) / 4;
     cairo_new_path(cr);
@@ -172,10 +174,13 @@ void DrawFlailHead(cairo_t* cr, int frame) {
     cairo_pattern_t* p = cairo_pattern_create_radial(c, c, 4, c, c, 27);
     Rgb hot = Lighten(col, 0.75);
     cairo_pattern_add_color_stop_rgba(p, 0, hot.r, hot.g, hot.b, 1);
-    cairo_pattern_add_color_stop_rgba(p, 1, col.r, col.g, col.b, 0.6);
+    cairo_pattern_add_color_stop_rgba(p, 1, col.r, col.g, col.b, 0.9);
     cairo_set_source(cr, p);
-    cairo_fill(cr);
+    cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
+    SetRgb(cr, Lighten(col, 0.8), 0.9);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
     // A ring that rolls the other way, and the white core.
     cairo_set_line_width(cr, 2.5);
     for (int i = 0; i < 4; ++i) {
@@ -184,7 +189,7 @@ void DrawFlailHead(cairo_t* cr, int frame) {
         SetRgb(cr, Lighten(col, 0.6), 0.9);
         cairo_stroke(cr);
     }
-    Glow(cr, c, c, 13, {1, 1, 1}, 1.0);
+    Glow(cr, c, c, 10, {1, 1, 1}, 1.0);
 }
 
 // The spinning disc: frames 0..3 it ignites, 4..7 it spins, 8..11 it bursts apart.

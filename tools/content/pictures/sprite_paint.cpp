@@ -132,6 +132,8 @@ Rgba BlastPixel(double dx, double dy, const BlastLook& b) {
     double body = 1 - SmoothStep(0.72, 1.0, u);
     if (b.hollow > 0) body *= 1 - b.hollow * (1 - SmoothStep(0.25, 0.75, u));
     double hp = b.heat * (1.15 - 0.75 * Clamp01(u)) * (0.72 + 0.56 * n2);
+    // A hollow centre is burnt out: dark red rather than a thinner orange.
+    if (b.hollow > 0) hp *= 1 - 0.7 * b.hollow * (1 - SmoothStep(0.25, 0.75, u));
     Rgb c = FireRamp(hp);
     // Cool parts turn to soot-grey smoke, lit from the top-left.
     double cool = b.smoke * (1 - SmoothStep(0.15, 0.55, hp));
@@ -145,7 +147,13 @@ void PaintBlast(cairo_t* cr, int w, int h, double cx, double cy, const BlastLook
     if (onBlack) FillBlack(cr, w, h);
     PaintPixels(cr, 0, 0, w, h, [&](double px, double py) {
         Rgba p = BlastPixel(px - cx, py - cy, b);
-        if (onBlack) return Rgba{p.r * p.a, p.g * p.a, p.b * p.a, 1};
+        if (onBlack) {
+            // On black only brightness counts: dim fire glows red, never a murky yellow.
+            double v = p.a * std::max({p.r, p.g, p.b}) * (0.6 + 0.4 * p.g);
+            Rgb c = FireRamp(std::pow(v, 0.8));
+            double k = SmoothStep(0, 0.45, v);
+            return Rgba{c.r * k, c.g * k, c.b * k, 1};
+        }
         return p;
     });
 }
