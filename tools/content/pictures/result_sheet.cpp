@@ -124,11 +124,11 @@ void DrawResult(cairo_t* cr) {
     Caption(cr, "HI-SCORE", 352, 333, false);
     SunkenWell(cr, 420, 313, 190, 30, kWell);
 
-    TankEmblem(cr, 470, 412);
+    TankEmblem(cr, 392, 414);
     SelectFont(cr, 22, true);
-    OutlineText(cr, "TARKOVEN", 544, 420, Rgb8(200, 210, 170), pal::kInk, 2, true);
+    OutlineText(cr, "TARKOVEN", 516, 420, Rgb8(200, 210, 170), pal::kInk, 2, true);
     SelectFont(cr, 9, true);
-    OutlineText(cr, "ARMOURED RECON CORPS", 544, 436, pal::kSand, pal::kInk, 1.2, true);
+    OutlineText(cr, "ARMOURED RECON CORPS", 516, 436, pal::kSand, pal::kInk, 1.2, true);
 }
 
 }  // namespace
