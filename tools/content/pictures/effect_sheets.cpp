@@ -70,8 +70,8 @@ void DrawPuff(cairo_t* cr, int w, int h, int frame, Rgb tone, uint32_t seed, boo
         double e = size * 0.12;
         double light = Clamp01(0.45 + 0.9 * (field(x + e, y + e) - field(x - e, y - e)));
         double rim = SmoothStep(0.45, 0.58, f);
-        Rgb c = Mix(Darken(tone, 0.45), Lighten(tone, 0.3), light);
-        c = Mix(Darken(tone, 0.7), c, rim);
+        Rgb c = Mix(Darken(tone, 0.3), Lighten(tone, 0.3), light);
+        c = Mix(Darken(tone, 0.5), c, rim);
         return Rgba{c.r, c.g, c.b, 1};
     });
     if (chunk) {
@@ -280,13 +280,13 @@ void AddEffectSheets(SheetList& out) {
                    }});
     // Smoke puffs of explosions (kinds 5..7): dark, mid and light.
     out.push_back({Effect("bak5.bmp"), 6, 1, 6, 39, 39, [](cairo_t* cr, int cell) {
-                       DrawPuff(cr, 39, 39, cell, {0.30, 0.29, 0.28}, 5, false);
+                       DrawPuff(cr, 39, 39, cell, {0.36, 0.35, 0.34}, 5, false);
                    }});
     out.push_back({Effect("bak6.bmp"), 6, 1, 6, 24, 24, [](cairo_t* cr, int cell) {
-                       DrawPuff(cr, 24, 24, cell, {0.42, 0.41, 0.40}, 6, false);
+                       DrawPuff(cr, 24, 24, cell, {0.50, 0.49, 0.47}, 6, false);
                    }});
     out.push_back({Effect("bak7.bmp"), 6, 1, 6, 24, 24, [](cairo_t* cr, int cell) {
-                       DrawPuff(cr, 24, 24, cell, {0.55, 0.52, 0.47}, 7, false);
+                       DrawPuff(cr, 24, 24, cell, {0.64, 0.61, 0.56}, 7, false);
                    }});
     // Wall collapse clouds (kinds 10..12) and thrown rubble (kinds 13..15).
     const char* clouds[3] = {"bakkaabe.png", "bakkaabe2.png", "bakkaabe3.png"};
