@@ -1,3 +1,4 @@
+#include "pictures/chip_sheets.h"
 #include "pictures/sheet.h"
 #include "pictures/ui_sheets.h"
 
@@ -18,4 +19,5 @@ void RegisterAllSheets(SheetList& out) {
     AddShotSheets(out);
     AddEffectSheets(out);
     AddWreckSheets(out);
+    AddChipSheets(out);
 }

@@ -1,0 +1,205 @@
+#pragma once
+// Which chip of the stage chip sheets holds which tile. The sheet drawer and the map
+// compiler both read this header, so the tile drawn at an index is the tile the compiler
+// means when it writes that index into a map.
+//
+// Sheets: "map/stage%d/haikei.bmp" (ground) and "map/stage%d/chikei.bmp" (objects) for the
+// six chip sets, 512 chips of 32 x 32, 16 per row; "map/shadow.bmp", 144 chips, 16 per row.
+//
+// Auto-tiled patches ("blobs": roads, mud, walls, sandbags, tree crowns, roofs) come in 47
+// variants chosen by which of the eight neighbours belong to the same patch; a diagonal
+// neighbour only counts when both cells beside it do, which is what leaves 47 of 256.
+#include <array>
+#include <cstddef>
+#include <iterator>
+
+namespace chips {
+
+constexpr int kSheetColumns = 16;
+constexpr int kSheetChips = 512;
+constexpr int kChipSize = 32;
+constexpr int kShadowChips = 144;
+constexpr int kChipSets[] = {1, 5, 9, 13, 17, 21};
+
+// ---- neighbour masks
+
+enum Neighbour : int {
+    kN = 1, kE = 2, kS = 4, kW = 8,        // sides
+    kNE = 16, kSE = 32, kSW = 64, kNW = 128  // corners
+};
+
+// Drops the corner bits that cannot matter: a corner counts only with both its sides.
+constexpr int CanonicalBlobMask(int mask) {
+    int m = mask & 15;
+    if ((mask & kNE) && (m & kN) && (m & kE)) m |= kNE;
+    if ((mask & kSE) && (m & kS) && (m & kE)) m |= kSE;
+    if ((mask & kSW) && (m & kS) && (m & kW)) m |= kSW;
+    if ((mask & kNW) && (m & kN) && (m & kW)) m |= kNW;
+    return m;
+}
+
+constexpr int kBlobVariants = 47;
+constexpr int kBlobChips = 48;  // three sheet rows; the last chip stays unused
+
+// The canonical masks in increasing order: variant i of a blob is kBlobMasks[i].
+constexpr std::array<int, kBlobVariants> kBlobMasks = [] {
+    std::array<int, kBlobVariants> out{};
+    int n = 0;
+    for (int m = 0; m < 256; ++m)
+        if (CanonicalBlobMask(m) == m) out[n++] = m;
+    return out;
+}();
+
+// Variant (0..46) of any eight-neighbour mask.
+constexpr int BlobVariant(int mask) {
+    int m = CanonicalBlobMask(mask);
+    for (int i = 0; i < kBlobVariants; ++i)
+        if (kBlobMasks[i] == m) return i;
+    return 0;
+}
+
+// ---- diagonal halves
+// Shapes as the terrain grid counts them: 1 whole cell, 2 lower-right half, 3 lower-left,
+// 4 upper-right, 5 upper-left. A half has two straight sides; its chip shows whether the
+// neighbour on each of them continues the patch (bit 0 the vertical side, bit 1 the
+// horizontal one), so 4 chips per shape.
+constexpr int kHalfChips = 16;
+
+// The two straight sides of a half, as side bits.
+constexpr int HalfVerticalSide(int shape) { return (shape == 2 || shape == 4) ? kE : kW; }
+constexpr int HalfHorizontalSide(int shape) { return (shape == 2 || shape == 3) ? kS : kN; }
+// The sides a shape covers whole (a whole cell covers all four).
+constexpr int ShapeSides(int shape) {
+    return shape == 1 ? (kN | kE | kS | kW)
+         : (shape >= 2 && shape <= 5) ? (HalfVerticalSide(shape) | HalfHorizontalSide(shape))
+         : 0;
+}
+constexpr int HalfOffset(int shape, bool verticalSame, bool horizontalSame) {
+    return (shape - 2) * 4 + (verticalSame ? 1 : 0) + (horizontalSame ? 2 : 0);
+}
+
+// ---- ground sheet (the same places in every chip set)
+
+constexpr int kGroundPlain = 0;        // plain ground: 48 variants, 0, 1 and 44 nearly bare
+constexpr int kGroundPlainCount = 48;
+constexpr int kGroundRoad = 48;        // road blob
+constexpr int kGroundRough = 96;       // rough ground blob (mud, rubble, slush)
+constexpr int kGroundRoughHalves = 144;
+constexpr int kGroundDirt = 160;       // second open ground blob (bare earth, gravel)
+constexpr int kGroundUsed = 208;       // chips from here on are left empty
+
+// Plain-ground variants that carry no detail at all (the default ground chips among them).
+constexpr bool IsBarePlainVariant(int v) { return v == 0 || v == 1 || v == 44; }
+
+// ---- object sheet (per chip set: split by what is drawn under and over the actors)
+
+struct ObjectLayout {
+    int sandbags = 0;      // low obstacle blob
+    int sandbagHalves = 0;
+    int walls = 0;         // wall blob
+    int wallHalves = 0;
+    int rocks = 0;         // 4 boulders (walls)
+    int crates = 0;        // 4 crate stacks (low obstacles)
+    int crowns = 0;        // tree crown blob, over the actors
+    int roofs = 0;         // roof blob, over the actors
+    int bridge = 0;        // overpass deck, 16 chips by side mask, over the actors
+    int used = 0;          // end of the highest group
+};
+
+constexpr int kRockChips = 4;
+constexpr int kCrateChips = 4;
+constexpr int kBridgeChips = 16;
+
+// Groups meant for under the actors fill the sheet from chip 0 up to the set's split value,
+// in this order, as long as each fits; the groups meant for over the actors follow from the
+// split value on, then whatever did not fit below it. A blob keeps its halves next to it.
+struct ObjectBlock {
+    int ObjectLayout::*first;
+    int firstSize;
+    int ObjectLayout::*second;  // nullptr when the block is one group
+    int secondSize;
+};
+
+constexpr ObjectBlock kUnderBlocks[] = {
+    {&ObjectLayout::sandbags, kBlobChips, &ObjectLayout::sandbagHalves, kHalfChips},
+    {&ObjectLayout::walls, kBlobChips, &ObjectLayout::wallHalves, kHalfChips},
+    {&ObjectLayout::rocks, kRockChips, nullptr, 0},
+    {&ObjectLayout::crates, kCrateChips, nullptr, 0},
+};
+
+constexpr ObjectBlock kOverBlocks[] = {
+    {&ObjectLayout::crowns, kBlobChips, nullptr, 0},
+    {&ObjectLayout::roofs, kBlobChips, nullptr, 0},
+    {&ObjectLayout::bridge, kBridgeChips, nullptr, 0},
+};
+
+constexpr int PlaceBlock(ObjectLayout& l, const ObjectBlock& b, int at) {
+    l.*b.first = at;
+    if (b.second) l.*b.second = at + b.firstSize;
+    return at + b.firstSize + b.secondSize;
+}
+
+constexpr ObjectLayout LayoutForSplit(int split) {
+    ObjectLayout l{};
+    int under = 0;
+    bool placed[std::size(kUnderBlocks)] = {};
+    for (size_t i = 0; i < std::size(kUnderBlocks); ++i) {
+        const ObjectBlock& b = kUnderBlocks[i];
+        if (under + b.firstSize + b.secondSize > split) continue;
+        under = PlaceBlock(l, b, under);
+        placed[i] = true;
+    }
+    int over = split < under ? under : split;
+    for (const ObjectBlock& b : kOverBlocks) over = PlaceBlock(l, b, over);
+    for (size_t i = 0; i < std::size(kUnderBlocks); ++i)
+        if (!placed[i]) over = PlaceBlock(l, kUnderBlocks[i], over);
+    l.used = over;
+    return l;
+}
+
+// ---- per-stage chip settings
+
+struct StageChips {
+    int chipSet;       // the stage whose sheets are used
+    int split;         // object chips from this index on are drawn over the actors
+    int defaultGround; // ground chip drawn where a map has none and outside the map
+};
+
+// Stages 1..25; index 0 unused.
+constexpr StageChips kStageChips[26] = {
+    {1, 384, 44},
+    {1, 384, 44}, {1, 384, 44}, {1, 384, 44}, {1, 384, 44},
+    {5, 384, 0},  {5, 384, 0},  {5, 384, 0},  {5, 384, 0},
+    {9, 128, 1},  {9, 128, 0},  {9, 128, 0},  {9, 128, 0},
+    {13, 0, 0},   {13, 0, 0},   {13, 0, 0},   {13, 0, 0},
+    {17, 128, 0}, {17, 128, 0}, {17, 128, 0}, {17, 128, 0},
+    {21, 64, 0},  {21, 64, 0},  {21, 64, 0},  {21, 64, 0},
+    {1, 1024, 0},
+};
+
+constexpr StageChips ChipsForStage(int stage) {
+    if (stage >= 1 && stage <= 25) return kStageChips[stage];
+    return {stage, 1024, 0};
+}
+
+// The split value every stage of a chip set shares (stage 25 borrows set 1 with its own).
+constexpr int SplitForChipSet(int chipSet) { return ChipsForStage(chipSet).split; }
+
+constexpr ObjectLayout LayoutForChipSet(int chipSet) {
+    return LayoutForSplit(SplitForChipSet(chipSet));
+}
+
+// ---- shadow sheet (shared by every chip set)
+// A cell's shadow comes from its west, north and north-west neighbours and, for an
+// upper-left half, from itself; each casts nothing, a short shadow (low obstacles) or a
+// long one (walls, trees, roofs), toward the bottom-right.
+enum ShadowLength : int { kNoShadow = 0, kShortShadow = 1, kLongShadow = 2 };
+constexpr int kShadowShortPixels = 5;
+constexpr int kShadowLongPixels = 10;
+constexpr int kShadowUsed = 81;
+
+constexpr int ShadowChip(int self, int west, int north, int northWest) {
+    return self * 27 + west * 9 + north * 3 + northWest;
+}
+
+}  // namespace chips

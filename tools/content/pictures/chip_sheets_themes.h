@@ -1,0 +1,40 @@
+#pragma once
+// The look of each chip set: colours and surface styles of its ground and objects.
+#include "pictures/chip_sheets_paint.h"
+
+namespace chipsheets {
+
+using chippaint::Rgb;
+
+enum class GroundLook { Grass, Sand, Snow, Slabs, Plates, Tiles };
+enum class RoadLook { DirtTrack, Asphalt, HazardLane, Walkway };
+enum class RoughLook { Mud, Gravel, Slush, Rubble, Grating };
+enum class WallLook { Stone, Adobe, Concrete, Brick, Steel };
+enum class CrownLook { Leafy, Palm, Pine, Netting };
+enum class RoofLook { Tiles, Flat, Corrugated, Armour };
+enum class CrateLook { Wood, AmmoBox, Drum };
+
+struct ChipTheme {
+    GroundLook groundLook;
+    Rgb ground, groundAlt, groundDetail;
+    RoadLook roadLook;
+    Rgb road, roadEdge;
+    RoughLook roughLook;
+    Rgb rough, roughDark;
+    Rgb dirt;
+    WallLook wallLook;
+    Rgb wall, wallDark;
+    Rgb bag;
+    CrateLook crateLook;
+    Rgb crate;
+    Rgb rock;
+    CrownLook crownLook;
+    Rgb crown, crownLight;
+    RoofLook roofLook;
+    Rgb roof, roofEdge;
+    Rgb deck, rail;
+};
+
+const ChipTheme& ThemeFor(int chipSet);
+
+}  // namespace chipsheets
