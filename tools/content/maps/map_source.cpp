@@ -105,8 +105,9 @@ public:
                     return Fail(path, n, column, "legend characters are plain ASCII");
                 Meaning m;
                 std::string why;
+                size_t meaningAt = line.find_first_not_of(" \t", size_t(column));
                 if (!ParseMeaning(Words(trimmed.substr(1)), &m, &why))
-                    return Fail(path, n, column + 2, why);
+                    return Fail(path, n, meaningAt == std::string::npos ? column : int(meaningAt) + 1, why);
                 g->legend[symbol] = m;
                 continue;
             }
