@@ -247,7 +247,10 @@ TEST(MapCompiler, FmfLayout) {
 
 std::filesystem::path SourceDir() {
     const char* dir = std::getenv("TARKOVEN_SOURCE_DIR");
-    return dir ? std::filesystem::path(dir) / "content" / "maps" : std::filesystem::path();
+    // Without the variable, this file's own place in the tree (tests/content/) tells.
+    std::filesystem::path root = dir ? std::filesystem::path(dir)
+                                     : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    return root / "content" / "maps";
 }
 
 std::optional<std::string> ReadFile(const std::string& path) {
@@ -291,7 +294,7 @@ bool TankCanReachTheTop(const CompiledMap& m) {
 
 TEST(StageMaps, EveryMapCompilesUsesDrawnChipsAndCanBeDrivenThrough) {
     std::filesystem::path dir = SourceDir();
-    ASSERT_FALSE(dir.empty()) << "TARKOVEN_SOURCE_DIR is not set";
+    ASSERT_TRUE(std::filesystem::is_directory(dir)) << dir << " not found";
     int maps = 0;
     for (const auto& e : std::filesystem::directory_iterator(dir)) {
         if (e.path().extension() != ".txt") continue;
