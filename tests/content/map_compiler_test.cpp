@@ -245,12 +245,18 @@ TEST(MapCompiler, FmfLayout) {
 
 // ---- the real maps
 
+std::optional<std::string> ReadFile(const std::string& path);
+
+// The source tree: from TARKOVEN_SOURCE_DIR, or else from the build's cache next to the
+// game folder the tests run in.
 std::filesystem::path SourceDir() {
-    const char* dir = std::getenv("TARKOVEN_SOURCE_DIR");
-    // Without the variable, this file's own place in the tree (tests/content/) tells.
-    std::filesystem::path root = dir ? std::filesystem::path(dir)
-                                     : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-    return root / "content" / "maps";
+    if (const char* dir = std::getenv("TARKOVEN_SOURCE_DIR")) return std::filesystem::path(dir) / "content" / "maps";
+    std::optional<std::string> cache = ReadFile("../CMakeCache.txt");
+    const std::string key = "CMAKE_HOME_DIRECTORY:INTERNAL=";
+    size_t at = cache ? cache->find(key) : std::string::npos;
+    if (at == std::string::npos) return {};
+    at += key.size();
+    return std::filesystem::path(cache->substr(at, cache->find('\n', at) - at)) / "content" / "maps";
 }
 
 std::optional<std::string> ReadFile(const std::string& path) {
