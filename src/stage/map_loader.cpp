@@ -91,12 +91,7 @@ void CreateEnemy(Game& g, const EnemyMarker& m, SpawnCounts& counts) {
 }
 
 void ResetGrids(StageMap& map) {
-    std::fill(std::begin(map.ground), std::end(map.ground), -1);
-    std::fill(std::begin(map.shadow), std::end(map.shadow), -1);
-    std::fill(std::begin(map.objects), std::end(map.objects), -1);
-    std::fill(std::begin(map.spawns), std::end(map.spawns), -1);
-    std::fill(std::begin(map.terrain), std::end(map.terrain), 0);
-    std::fill(std::begin(map.directions), std::end(map.directions), 0);
+    map.ClearGrids();
     map.markers.clear();
     map.targetCounter = 0;
     map.startAngle = 768;
@@ -183,6 +178,15 @@ void BuildGrids(Game& g, const FmfFile& f) {
 }
 
 }  // namespace
+
+void StageMap::ClearGrids() {
+    std::fill(std::begin(ground), std::end(ground), -1);
+    std::fill(std::begin(shadow), std::end(shadow), -1);
+    std::fill(std::begin(objects), std::end(objects), -1);
+    std::fill(std::begin(spawns), std::end(spawns), -1);
+    std::fill(std::begin(terrain), std::end(terrain), 0);
+    std::fill(std::begin(directions), std::end(directions), 0);
+}
 
 std::string StageMapPath(int stage, int difficulty) {
     bool hard = difficulty >= 2 && stage % 4 != 0 && stage != 25;

@@ -24,6 +24,10 @@ struct StageMap {
     static constexpr int kCells = kColumns * kRows;
     static constexpr int kCellSize = 32;  // map pixels per cell side
 
+    StageMap() { ClearGrids(); }
+    // Chip grids to -1 (none), terrain and directions to 0.
+    void ClearGrids();
+
     int16_t width = 0;   // map size in cells
     int16_t height = 0;
 

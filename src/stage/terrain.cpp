@@ -1,0 +1,237 @@
+#include "stage/terrain.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/game.h"
+#include "stage/geometry.h"
+#include "stage/hit_tests.h"
+
+int ReduceTerrainValue(int v) {
+    if (v > 9000) v -= 9000;
+    if (v > 1000) v -= 1000;
+    return v;
+}
+
+int TerrainClass(int v) {
+    switch (ReduceTerrainValue(v)) {
+        case 1: case 2: case 3: case 18: case 19: return 1;
+        case 5: case 6: case 7: case 22: case 23: return 5;
+        case 9: case 10: case 11: case 26: case 27: return 9;
+        default: return 0;
+    }
+}
+
+int TerrainShape(int v) {
+    switch (ReduceTerrainValue(v)) {
+        case 1: case 5: case 9: return 1;
+        case 2: case 6: case 10: return 2;
+        case 3: case 7: case 11: return 3;
+        case 18: case 22: case 26: return 4;
+        case 19: case 23: case 27: return 5;
+        default: return 0;
+    }
+}
+
+namespace {
+
+bool InGrid(int column, int row) {
+    return column >= 0 && column < StageMap::kColumns && row >= 0 && row < StageMap::kRows;
+}
+
+int TerrainAt(const StageMap& map, int column, int row) {
+    return InGrid(column, row) ? map.terrain[row * StageMap::kColumns + column] : 0;
+}
+
+// A cell index from a map coordinate, truncated towards zero and kept far from overflow.
+int CellOf(double v) {
+    double c = v / 32;
+    if (!(c > -1e6)) return -1000000;
+    if (!(c < 1e6)) return 1000000;
+    return static_cast<int>(c);
+}
+
+// One face of a square cell: its edge, the outward normal and the slide direction.
+struct Face {
+    double ax, ay, bx, by;  // the edge
+    double px, py;          // the edge pushed out by the radius, as an offset
+    int normal, slide;
+};
+
+int SquareContact(const StageMap& map, double R, int column, int row, int& normal,
+                  bool touchOnly, double x, double y, double prevX, double prevY) {
+    double x0 = column * 32.0, y0 = row * 32.0, x1 = x0 + 32, y1 = y0 + 32;
+    bool inside = x >= x0 && x <= x1 && y >= y0 && y <= y1;
+
+    // The face looking towards where the mover came from; a face against a solid
+    // neighbour is never touched, so movers slide over the seam between two blocks.
+    int a = AngleTo(x0 + 16, y0 + 16, prevX, prevY);
+    Face f;
+    bool hasFace = false;
+    if (a >= 640 && a <= 895) {
+        f = {x0, y0, x1, y0, 0, -R, 768, 0};
+        hasFace = !IsSolidCell(map, column, row - 1);
+    } else if (a >= 128 && a <= 383) {
+        f = {x0, y1, x1, y1, 0, R, 256, 0};
+        hasFace = !IsSolidCell(map, column, row + 1);
+    } else if (a >= 384 && a <= 639) {
+        f = {x0, y0, x0, y1, -R, 0, 512, 256};
+        hasFace = !IsSolidCell(map, column - 1, row);
+    } else {
+        f = {x1, y0, x1, y1, R, 0, 0, 256};
+        hasFace = !IsSolidCell(map, column + 1, row);
+    }
+    if (!hasFace) return inside ? kInsideBlock : kNoContact;
+
+    if (!touchOnly) {
+        bool crosses = SegmentsIntersect(prevX, prevY, x, y, f.ax + f.px, f.ay + f.py,
+                                         f.bx + f.px, f.by + f.py);
+        if (crosses || SegmentNearPoint(prevX, prevY, x, y, f.ax, f.ay, R) ||
+            SegmentNearPoint(prevX, prevY, x, y, f.bx, f.by, R)) {
+            normal = f.normal;
+            return f.slide;
+        }
+    }
+    if (!inside) return kNoContact;
+    normal = f.normal;
+    if (!SegmentsIntersect(x0 + 16, y0 + 16, x, y, f.ax, f.ay, f.bx, f.by)) return f.slide;
+    return kInsideBlock;
+}
+
+int HalfCellContact(int shape, double R, double D, int column, int row, int& normal,
+                    bool touchOnly, double x, double y, double prevX, double prevY) {
+    double x0 = column * 32.0, y0 = row * 32.0, x1 = x0 + 32, y1 = y0 + 32;
+    // Per shape: the diagonal, the side it faces, the right-angle corner of the block.
+    struct Half {
+        double ax, ay, bx, by;  // the diagonal
+        double sx, sy;          // towards its facing side
+        double cx, cy;          // the corner opposite the diagonal
+        int normal, slide;
+    } h;
+    bool onBlockSide;
+    switch (shape) {
+        case 2:  // lower-right half, facing up-left
+            h = {x0, y1, x1, y0, -1, -1, x1, y1, 640, 896};
+            onBlockSide = x <= x1 && y <= y1;
+            break;
+        case 3:  // lower-left half, facing up-right
+            h = {x0, y0, x1, y1, 1, -1, x0, y1, 896, 128};
+            onBlockSide = x >= x0 && y <= y1;
+            break;
+        case 4:  // upper-right half, facing down-left
+            h = {x0, y0, x1, y1, -1, 1, x1, y0, 384, 128};
+            onBlockSide = x <= x1 && y >= y0;
+            break;
+        default:  // 5: upper-left half, facing down-right
+            h = {x0, y1, x1, y0, 1, 1, x0, y0, 128, 896};
+            onBlockSide = x >= x0 && y >= y0;
+            break;
+    }
+    if (!touchOnly) {
+        bool crosses = SegmentsIntersect(prevX, prevY, x, y, h.ax + h.sx * D, h.ay + h.sy * D,
+                                         h.bx + h.sx * D, h.by + h.sy * D);
+        if (crosses || SegmentNearPoint(prevX, prevY, x, y, h.ax, h.ay, R) ||
+            SegmentNearPoint(prevX, prevY, x, y, h.bx, h.by, R)) {
+            normal = h.normal;
+            return h.slide;
+        }
+    }
+    if (onBlockSide && !SegmentsIntersect(h.cx, h.cy, x, y, h.ax, h.ay, h.bx, h.by)) {
+        normal = h.normal;
+        return h.slide;
+    }
+    return kNoContact;
+}
+
+}  // namespace
+
+bool IsSolidCell(const StageMap& map, int column, int row) {
+    if (!InGrid(column, row)) return false;
+    int v = TerrainAt(map, column, row);
+    int cls = TerrainClass(v);
+    return (cls == 1 || cls == 5) && TerrainShape(v) != 0;
+}
+
+int CellContact(const Game& g, int radius, int column, int row, int& normal, bool touchOnly,
+                double x, double y, double prevX, double prevY) {
+    int shape = TerrainShape(TerrainAt(g.map, column, row));
+    if (shape == 0) return kNoContact;
+    double R = std::max(radius, 2);
+    if (shape == 1) return SquareContact(g.map, R, column, row, normal, touchOnly, x, y, prevX, prevY);
+    // The radius along each axis for a diagonal face.
+    double D = std::fabs(R * g.trig.cos[128]);
+    return HalfCellContact(shape, R, D, column, row, normal, touchOnly, x, y, prevX, prevY);
+}
+
+namespace {
+
+bool Blocks(int mode, int value, int cls) {
+    switch (mode) {
+        case kTerrainVehicle:
+        case kTerrainTank: return cls == 1 || cls == 5;
+        case kTerrainWallsOnly: return cls == 1;
+        case kTerrainPlacedBlocks: return cls == 1 || (cls == 5 && value >= 1000);
+        case kTerrainMapOnly: return (cls == 1 || cls == 5) && value < 1000;
+        default: return false;
+    }
+}
+
+// How far around the mover rough ground is felt, in radii; 0 for modes that ignore it.
+int RoughReach(int mode) {
+    switch (mode) {
+        case kTerrainVehicle:
+        case kTerrainMapOnly: return 2;
+        case kTerrainWallsOnly:
+        case kTerrainPlacedBlocks: return 0;
+        default: return 3;
+    }
+}
+
+}  // namespace
+
+int TerrainHit(const Game& g, int radius, int mode, uint8_t* roughFlag, int& normal, double x,
+               double y, double prevX, double prevY) {
+    const StageMap& map = g.map;
+    int span = radius / 32 + 2;
+    int r = std::max(radius, 1);
+    int cx = CellOf(x), cy = CellOf(y);
+    int roughReach = roughFlag ? RoughReach(mode) : 0;
+    int result = kNoContact;
+
+    for (int c = cx - span; c <= cx + span; ++c) {
+        if (c < 0 || c >= map.width) continue;
+        for (int row = cy - span; row <= cy + span - 1; ++row) {
+            if (row < 0 || row >= map.height) continue;
+            int v = TerrainAt(map, c, row);
+            int cls = TerrainClass(v);
+            if (result == kNoContact && Blocks(mode, v, cls)) {
+                result = CellContact(g, r, c, row, normal, false, x, y, prevX, prevY);
+                // The tank keeps scanning so that rough ground anywhere under it counts.
+                if (result != kNoContact && mode != kTerrainTank) return result;
+            }
+            if (cls == 9 && roughReach > 0) {
+                int unused = 0;
+                if (CellContact(g, roughReach * r, c, row, unused, true, x, y, prevX, prevY) != kNoContact)
+                    *roughFlag = 1;
+            }
+        }
+    }
+    return result;
+}
+
+bool TerrainBlocksSight(const Game& g, double x, double y, double angle, double tx, double ty,
+                        int radius, bool halfway, int mode) {
+    double distance = std::sqrt((tx - x) * (tx - x) + (ty - y) * (ty - y));
+    double limit = (halfway ? distance / 2 : distance) + 1;
+    int hitMode = mode == 1 ? kTerrainWallsOnly : kTerrainPlacedBlocks;
+    double px = x, py = y;
+    for (double stepped = 0; stepped <= limit; stepped += 32) {
+        double nx = OffsetX(g, px, 32, 0, angle);
+        double ny = OffsetY(g, py, 32, 0, angle);
+        int normal = 0;
+        if (TerrainHit(g, radius, hitMode, nullptr, normal, nx, ny, px, py) != kNoContact) return true;
+        px = nx;
+        py = ny;
+    }
+    return false;
+}

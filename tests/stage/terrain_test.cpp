@@ -1,0 +1,240 @@
+#include "stage/terrain.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/game.h"
+#include "core/null_kit.h"
+#include "stage/hit_tests.h"
+
+namespace {
+
+class TerrainTest : public ::testing::Test {
+protected:
+    NullKit kit;
+    std::unique_ptr<Game> g = std::make_unique<Game>(kit);
+
+    void SetUp() override {
+        g->map.width = 20;
+        g->map.height = 20;
+    }
+    void Put(int column, int row, int value) { g->map.terrain[row * StageMap::kColumns + column] = value; }
+    int Hit(int radius, int mode, double x, double y, double px, double py, uint8_t* rough = nullptr) {
+        int normal = -7;
+        return TerrainHit(*g, radius, mode, rough, normal, x, y, px, py);
+    }
+};
+
+TEST(TerrainClasses, ValuesGiveClassAndShape) {
+    struct Case {
+        int value, cls, shape;
+    } cases[] = {
+        {1, 1, 1},     {2, 1, 2},     {3, 1, 3},     {18, 1, 4},    {19, 1, 5},  {5, 5, 1},
+        {6, 5, 2},     {7, 5, 3},     {22, 5, 4},    {23, 5, 5},    {9, 9, 1},   {10, 9, 2},
+        {11, 9, 3},    {26, 9, 4},    {27, 9, 5},    {0, 0, 0},     {4, 0, 0},   {12, 0, 0},
+        {-1, 0, 0},    {1001, 1, 1},  {1005, 5, 1},  {9005, 5, 1},  {9001, 1, 1}, {10005, 5, 1},
+        {2005, 0, 0},  {1000, 0, 0},
+    };
+    for (const Case& k : cases) {
+        EXPECT_EQ(TerrainClass(k.value), k.cls) << k.value;
+        EXPECT_EQ(TerrainShape(k.value), k.shape) << k.value;
+    }
+}
+
+TEST_F(TerrainTest, SolidCellsAreWallsAndLowObstaclesInsideTheGrid) {
+    Put(1, 1, 1);
+    Put(2, 1, 5);
+    Put(3, 1, 9);
+    Put(399, 97, 1);
+    EXPECT_TRUE(IsSolidCell(g->map, 1, 1));
+    EXPECT_TRUE(IsSolidCell(g->map, 2, 1));
+    EXPECT_FALSE(IsSolidCell(g->map, 3, 1));
+    EXPECT_TRUE(IsSolidCell(g->map, 399, 97));
+    EXPECT_FALSE(IsSolidCell(g->map, 400, 0));
+    EXPECT_FALSE(IsSolidCell(g->map, -1, 1));
+    EXPECT_FALSE(IsSolidCell(g->map, 0, 98));
+}
+
+TEST_F(TerrainTest, WhatBlocksDependsOnTheMode) {
+    // A circle of radius 4 moving into the middle of cell (5, 5) from the left.
+    struct Case {
+        int value, mode;
+        bool blocks;
+    } cases[] = {
+        {1, 1, true},     {1, 2, true},     {1, 3, true},     {1, 4, true},    {1, 99, true},
+        {5, 1, true},     {5, 2, false},    {5, 3, false},    {5, 4, true},    {5, 99, true},
+        {1005, 1, true},  {1005, 2, false}, {1005, 3, true},  {1005, 4, true}, {1005, 99, false},
+        {9005, 1, true},  {9005, 3, true},  {9005, 99, false}, {1001, 99, false}, {1001, 2, true},
+        {9, 1, false},    {9, 4, false},    {0, 4, false},    {1, 7, false},
+    };
+    for (const Case& k : cases) {
+        Put(5, 5, k.value);
+        int result = Hit(4, k.mode, 5 * 32 + 2, 5 * 32 + 16, 5 * 32 - 10, 5 * 32 + 16);
+        EXPECT_EQ(result != kNoContact, k.blocks) << k.value << " mode " << k.mode;
+    }
+}
+
+TEST_F(TerrainTest, SquareFacesGiveNormalAndSlide) {
+    Put(5, 5, 1);
+    struct Case {
+        double px, py, x, y;
+        int slide, normal;
+    } cases[] = {
+        {176, 100, 176, 155, 0, 768},    // down onto the top
+        {176, 250, 176, 197, 0, 256},    // up onto the bottom
+        {100, 176, 155, 176, 256, 512},  // into the left face
+        {250, 176, 197, 176, 256, 0},    // into the right face
+    };
+    for (const Case& k : cases) {
+        int normal = -7;
+        EXPECT_EQ(CellContact(*g, 8, 5, 5, normal, false, k.x, k.y, k.px, k.py), k.slide);
+        EXPECT_EQ(normal, k.normal);
+    }
+    // Far away: no contact and the normal is left alone.
+    int normal = -7;
+    EXPECT_EQ(CellContact(*g, 8, 5, 5, normal, false, 100, 100, 90, 100), kNoContact);
+    EXPECT_EQ(normal, -7);
+    // An open cell never touches.
+    EXPECT_EQ(CellContact(*g, 8, 6, 6, normal, false, 208, 208, 200, 200), kNoContact);
+}
+
+TEST_F(TerrainTest, ABlockWithoutFreeFacesOnlyReportsInside) {
+    for (int c = 4; c <= 6; ++c)
+        for (int r = 4; r <= 6; ++r) Put(c, r, 1);
+    int normal = -7;
+    EXPECT_EQ(CellContact(*g, 8, 5, 5, normal, false, 170, 170, 176, 100), kInsideBlock);
+    EXPECT_EQ(CellContact(*g, 8, 5, 5, normal, false, 176, 150, 176, 100), kNoContact);
+}
+
+TEST_F(TerrainTest, SlidingAlongTwoBlocksNeverCatchesOnTheSeam) {
+    // Two walls side by side; a circle pressing 5 pixels into their tops slides right.
+    Put(5, 5, 1);
+    Put(6, 5, 1);
+    const int radius = 10;
+    double y = 5 * 32 - radius + 5;
+    // From above the first block's left part to above the second's right part: only the
+    // outer corners of the pair may turn the circle.
+    for (double x = 160; x < 225; x += 1) {
+        int result = Hit(radius, kTerrainTank, x + 1, y, x, y);
+        EXPECT_TRUE(result == kNoContact || result == 0) << "at x " << x << ": " << result;
+    }
+    // A lone block's corner does turn the same circle aside: the check above can fail.
+    Put(5, 5, 0);
+    bool caught = false;
+    for (double x = 160; x < 225; x += 1) caught |= Hit(radius, kTerrainTank, x + 1, y, x, y) == 256;
+    EXPECT_TRUE(caught);
+}
+
+TEST_F(TerrainTest, HalfCellsBlockOnlyTheirHalf) {
+    // Shape 2: the lower-right half of cell (5, 5), diagonal facing up-left.
+    Put(5, 5, 2);
+    int normal = -7;
+    // Moving down-right into the diagonal (pushed out to x + y = 343.5); short of it.
+    EXPECT_EQ(CellContact(*g, 6, 5, 5, normal, false, 170, 170, 150, 150), kNoContact);
+    EXPECT_EQ(CellContact(*g, 6, 5, 5, normal, false, 174, 174, 150, 150), 896);
+    EXPECT_EQ(normal, 640);
+    // Standing in the block's half (touch-only) and in the open half.
+    normal = -7;
+    EXPECT_EQ(CellContact(*g, 6, 5, 5, normal, true, 188, 188, 188, 188), 896);
+    EXPECT_EQ(CellContact(*g, 6, 5, 5, normal, true, 165, 165, 165, 165), kNoContact);
+
+    struct Case {
+        int value;
+        double inX, inY, outX, outY;
+        int slide, normal;
+    } cases[] = {
+        {3, 165, 188, 188, 165, 128, 896},  // lower-left half
+        {18, 188, 165, 165, 188, 128, 384}, // upper-right half
+        {19, 165, 165, 188, 188, 896, 128}, // upper-left half
+        {7, 165, 188, 188, 165, 128, 896},  // the same shapes as low obstacles
+        {27, 165, 165, 188, 188, 896, 128}, // and as rough ground
+    };
+    for (const Case& k : cases) {
+        Put(5, 5, k.value);
+        normal = -7;
+        EXPECT_EQ(CellContact(*g, 6, 5, 5, normal, true, k.inX, k.inY, k.inX, k.inY), k.slide) << k.value;
+        EXPECT_EQ(normal, k.normal) << k.value;
+        EXPECT_EQ(CellContact(*g, 6, 5, 5, normal, true, k.outX, k.outY, k.outX, k.outY), kNoContact) << k.value;
+    }
+}
+
+TEST_F(TerrainTest, RoughGroundSetsTheFlagInTheModesThatFeelIt) {
+    Put(5, 5, 9);
+    const double x = 176, y = 176;
+    for (int mode : {1, 4, 99, 0}) {
+        uint8_t rough = 0;
+        EXPECT_EQ(Hit(10, mode, x, y, x, y, &rough), kNoContact);
+        EXPECT_EQ(rough, 1) << mode;
+    }
+    for (int mode : {2, 3}) {
+        uint8_t rough = 0;
+        Hit(10, mode, x, y, x, y, &rough);
+        EXPECT_EQ(rough, 0) << mode;
+    }
+    // A wall scanned first: mode 1 stops there, the tank scans on and feels the rough cell.
+    Put(4, 5, 1);
+    uint8_t rough = 0;
+    EXPECT_NE(Hit(10, kTerrainVehicle, 165, 176, 176, 176, &rough), kNoContact);
+    EXPECT_EQ(rough, 0);
+    EXPECT_NE(Hit(10, kTerrainTank, 165, 176, 176, 176, &rough), kNoContact);
+    EXPECT_EQ(rough, 1);
+}
+
+TEST_F(TerrainTest, CellsOutsideTheMapAreSkipped) {
+    g->map.width = 5;
+    Put(5, 5, 1);  // beyond the map's width
+    EXPECT_EQ(Hit(10, kTerrainVehicle, 160, 176, 150, 176), kNoContact);
+    // Far outside the map in any direction.
+    EXPECT_EQ(Hit(10, kTerrainVehicle, -1e9, 1e12, 0, 0), kNoContact);
+}
+
+TEST_F(TerrainTest, SightIsBlockedByWhatTheModeSees) {
+    // Looking right along row 5 from column 1 to column 10; something on column 5.
+    const double x = 48, y = 176, tx = 336;
+    Put(5, 5, 1);
+    EXPECT_TRUE(TerrainBlocksSight(*g, x, y, 0, tx, y, 1, false, 0));
+    EXPECT_TRUE(TerrainBlocksSight(*g, x, y, 0, tx, y, 1, false, 1));
+    // The target stands before the wall, or the halfway look stops short of it.
+    EXPECT_FALSE(TerrainBlocksSight(*g, x, y, 0, 120, y, 1, false, 0));
+    EXPECT_FALSE(TerrainBlocksSight(*g, x, y, 0, 200, y, 1, true, 0));
+    EXPECT_TRUE(TerrainBlocksSight(*g, x, y, 0, 200, y, 1, false, 0));
+    // Looking away from the wall.
+    EXPECT_FALSE(TerrainBlocksSight(*g, x, y, 512, tx, y, 1, false, 0));
+    // Low obstacles of the map hide nothing; those placed in play hide from mode 0 only.
+    Put(5, 5, 5);
+    EXPECT_FALSE(TerrainBlocksSight(*g, x, y, 0, tx, y, 1, false, 0));
+    Put(5, 5, 1005);
+    EXPECT_TRUE(TerrainBlocksSight(*g, x, y, 0, tx, y, 1, false, 0));
+    EXPECT_FALSE(TerrainBlocksSight(*g, x, y, 0, tx, y, 1, false, 1));
+}
+
+TEST(Segments, IntersectAndNearPoint) {
+    EXPECT_TRUE(SegmentsIntersect(0, 0, 10, 10, 0, 10, 10, 0));
+    EXPECT_TRUE(SegmentsIntersect(0, 0, 10, 0, 10, 0, 20, 5));   // touching ends count
+    EXPECT_FALSE(SegmentsIntersect(0, 0, 10, 0, 11, 0, 20, 0));  // boxes apart
+    EXPECT_FALSE(SegmentsIntersect(0, 0, 10, 10, 0, 1, 5, 20));
+    EXPECT_TRUE(SegmentNearPoint(0, 0, 10, 0, 5, 3, 3));
+    EXPECT_FALSE(SegmentNearPoint(0, 0, 10, 0, 5, 3.5, 3));
+    EXPECT_TRUE(SegmentNearPoint(0, 0, 10, 0, 13, 0, 3));   // clamped to the end
+    EXPECT_FALSE(SegmentNearPoint(0, 0, 10, 0, 13.5, 0, 3));
+    EXPECT_TRUE(SegmentNearPoint(4, 4, 4, 4, 6, 4, 2));     // a point-like segment
+}
+
+TEST(CircleLists, FirstCircleHitGivesItsCentre) {
+    TrigTables t;
+    BuildTrigTables(t);
+    const int16_t radius[] = {10, 5, -1, 50};
+    const int16_t forward[] = {0, 20, 0, 0};
+    const int16_t side[] = {0, 0, 0, 0};
+    double hx = 0, hy = 0;
+    // The object at (100, 100) facing down: its second circle is at (100, 120).
+    EXPECT_TRUE(CircleHitsCircleList(t, 2, 100, 126, radius, forward, side, 4, 100, 100, 256, &hx, &hy));
+    EXPECT_DOUBLE_EQ(hx, 100);
+    EXPECT_DOUBLE_EQ(hy, 120);
+    // Touching is not a hit, and the list ends at the negative radius.
+    EXPECT_FALSE(CircleHitsCircleList(t, 2, 100, 127, radius, forward, side, 4, 100, 100, 256));
+    EXPECT_FALSE(CircleHitsCircleList(t, 2, 140, 100, radius, forward, side, 4, 100, 100, 256));
+}
+
+}  // namespace
