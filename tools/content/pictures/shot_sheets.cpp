@@ -8,29 +8,54 @@
 
 namespace {
 
-// A muzzle flash bursting forward from the cell centre; `size` scales it to the cell,
-// `k` 0..1 is its age (bright and big first, then a fading wisp of smoke).
+// A muzzle flash bursting forward from the cell centre: a long tongue of fire ahead and two
+// shorter ones thrown out sideways (`sideJets` weighs them). `size` is the forward reach in
+// pixels, `k` 0..1 its age: white hot first, then orange, then a fading puff of smoke.
 void DrawMuzzleFlash(cairo_t* cr, int w, int h, double size, double sideJets, double k,
                      uint32_t seed) {
     double cx = w / 2.0, cy = h / 2.0;
-    double grow = 0.8 + 0.5 * k, fade = 1 - 0.6 * k;
+    double grow = 0.85 + 0.4 * k, fade = 1 - 0.65 * k;
+    // A tapering tongue along angle a, length l, half-width hw (all in units of size).
+    auto tongue = [](double x, double y, double a, double l, double hw) {
+        double u = x * std::cos(a) + y * std::sin(a), v = -x * std::sin(a) + y * std::cos(a);
+        if (u < 0 || u > l) return 0.0;
+        double t = u / l;
+        double half = hw * std::pow(std::sin(M_PI * (0.15 + 0.85 * t)), 0.6);
+        return half > 0 ? Clamp01(1 - std::fabs(v) / half) * (1 - 0.5 * t) : 0.0;
+    };
     PaintPixels(cr, 0, 0, w, h, [&](double px, double py) {
         double x = (px - cx) / (size * grow), y = (py - cy) / (size * grow);
-        double n = Fbm(px * 0.22, py * 0.22, seed);
-        // Forward lobe, side jets (a muzzle brake throws gas sideways) and the core.
-        double fwd = 1 - std::hypot((x - 0.5) / 0.65, y / (0.1 + 0.16 * Clamp01(1 - std::fabs(x - 0.35))));
-        double sx = x - 0.1 - 0.25 * std::fabs(y);  // side jets swept forward
-        double side = sideJets * (1 - std::hypot(sx / 0.12, (std::fabs(y) - 0.22) / 0.24));
-        double core = 1 - std::hypot(x / 0.22, y / 0.2);
-        double v = std::max({fwd, side, core}) + (n - 0.5) * 0.6;
-        double a = SmoothStep(0, 0.45, v);
-        // White at the muzzle, orange towards the tips of the tongues.
-        double heat = Clamp01(v * 1.5 + 0.35 * (1 - Clamp01(std::fabs(x) * 1.6))) * (1 - 0.9 * k);
-        Rgb c = FireRamp(heat + 0.15 * (1 - k));
-        double smoky = SmoothStep(0.3, 0.8, k);
-        c = Mix(c, {0.45, 0.44, 0.42}, smoky * (1 - heat));
+        double n = Fbm(px * 0.25 + seed, py * 0.25, seed);
+        double v = tongue(x, y, 0, 1.0, 0.2);
+        v = std::max(v, sideJets * tongue(x, y, 1.45, 0.45, 0.14));
+        v = std::max(v, sideJets * tongue(x, y, -1.45, 0.45, 0.14));
+        v = std::max(v, 1 - std::hypot(x - 0.08, y) / 0.26);  // the ball of fire at the muzzle
+        if (v <= 0) return Rgba{};
+        v += (n - 0.5) * 0.35 * (0.4 + std::hypot(x, y));
+        double a = SmoothStep(0.02, 0.3, v);
+        double heat = Clamp01(v * 1.4) * (1 - 0.85 * k);
+        Rgb c = FireRamp(heat + 0.1);
+        c = Mix(c, {0.42, 0.41, 0.39}, SmoothStep(0.25, 0.75, k) * (1 - heat));
         return Rgba{c.r, c.g, c.b, a * fade};
     });
+    // A thin bright ring of gas at the first instant.
+    if (k < 0.2) Glow(cr, cx, cy, size * 0.35, {1, 1, 0.85}, 0.9);
+}
+
+// The grenade leaving its tube: a ball of flame that blooms into a ring of grey smoke.
+void DrawLaunchPuff(cairo_t* cr, int w, int h, int frame) {
+    double k = frame / 3.0;
+    BlastLook b;
+    b.radius = 13 + 16 * k;
+    b.heat = 0.95 - 0.95 * k;
+    b.smoke = 1;
+    b.smokeLight = 0.4;
+    b.hollow = 0.7 * k;
+    b.roughness = 0.5;
+    b.opacity = 1 - 0.35 * k;
+    b.grain = 0.7;
+    b.seed = 30 + frame;
+    PaintBlast(cr, w, h, w / 2.0 + 4 + 6 * k, h / 2.0, b, false);
 }
 
 // A shell's tracer: a hot core with a tapering trail behind it.
@@ -266,12 +291,12 @@ void AddShotSheets(SheetList& out) {
                    }});
     // Spread: short wide flashes, thinner tracers.
     out.push_back({"weapon/mainShot04.png", 8, 4, 2, 48, 96, [](cairo_t* cr, int cell) {
-                       if (cell < 4) DrawMuzzleFlash(cr, 48, 96, 20, 0.6, cell / 3.0, 9 + cell);
+                       if (cell < 4) DrawMuzzleFlash(cr, 48, 96, 20, 0, cell / 3.0, 9 + cell);
                        else DrawTracer(cr, 48, 96, 22, 2.4, {1.0, 0.8, 0.35}, cell + 20);
                    }});
     // Grenade launcher: a smoky launch puff.
     out.push_back({"weapon/napalm.png", 4, 4, 1, 80, 96, [](cairo_t* cr, int cell) {
-                       DrawMuzzleFlash(cr, 80, 96, 26, 1.6, 0.2 + cell / 3.0 * 0.8, 30 + cell);
+                       DrawLaunchPuff(cr, 80, 96, cell);
                    }});
     out.push_back({"weapon/napalmdan.png", 4, 2, 2, 32, 32, [](cairo_t* cr, int cell) {
                        DrawGrenade(cr, cell);

@@ -137,7 +137,7 @@ Rgba BlastPixel(double dx, double dy, const BlastLook& b) {
     Rgb c = FireRamp(hp);
     // Cool parts turn to soot-grey smoke, lit from the top-left.
     double cool = b.smoke * (1 - SmoothStep(0.15, 0.55, hp));
-    double lit = 0.03 + 0.1 * n2 + 0.05 * Clamp01(-(dx + dy) / (2 * b.radius) + 0.5);
+    double lit = b.smokeLight + 0.03 + 0.1 * n2 + 0.05 * Clamp01(-(dx + dy) / (2 * b.radius) + 0.5);
     c = Mix(c, {lit, lit * 0.97, lit * 0.93}, cool);
     return {c.r, c.g, c.b, Clamp01(body) * b.opacity};
 }

@@ -54,6 +54,7 @@ struct BlastLook {
     double hollow = 0;      // 0 solid .. 1 a ring with a clear centre
     double roughness = 0.5; // how ragged the edge is
     double smoke = 0;       // 0 fire colours .. 1 grey smoke where it is cool
+    double smokeLight = 0;  // added to the smoke's brightness (0 = soot)
     double opacity = 1;
     double grain = 1;       // noise feature scale (larger = finer)
     uint32_t seed = 1;
