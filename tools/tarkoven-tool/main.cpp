@@ -14,6 +14,7 @@ struct Verb {
 
 const Verb kVerbs[] = {
     {"help", "help", nullptr},
+    {"map-info", "map-info FILE|STAGE [--difficulty D] [--grids]", RunMapInfoVerb},
     {"replay", "replay FILE", RunReplayVerb},
 };
 

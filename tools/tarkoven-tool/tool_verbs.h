@@ -1,3 +1,4 @@
 #pragma once
 // Entry points of tarkoven-tool's verbs; argv[0] is the verb itself.
 int RunReplayVerb(int argc, char** argv);
+int RunMapInfoVerb(int argc, char** argv);
