@@ -9,6 +9,9 @@
 #include <sstream>
 
 #include "chip_layout.h"
+#include "core/game.h"
+#include "core/null_kit.h"
+#include "stage/map_loader.h"
 // The compiler is a build tool, not part of the game library: its sources are built in.
 #include "maps/fmf_writer.cpp"
 #include "maps/map_legend.cpp"
@@ -328,6 +331,48 @@ TEST(StageMaps, EveryMapCompilesUsesDrawnChipsAndCanBeDrivenThrough) {
             << s->name << " in data/ is stale";
     }
     EXPECT_GT(maps, 0);
+}
+
+TEST(StageMaps, TheGameLoadsStageOneAsItsSourceSays) {
+    for (const char* name : {"stage1", "stage1hard"}) {
+        MapError error;
+        std::string path = (SourceDir() / (std::string(name) + ".txt")).string();
+        std::optional<std::string> text = ReadFile(path);
+        ASSERT_TRUE(text.has_value()) << path;
+        std::optional<SourceMap> s = ParseMapSource(path, *text, ReadFile, &error);
+        ASSERT_TRUE(s.has_value()) << error.Format();
+        std::optional<CompiledMap> m = CompileMap(*s, &error);
+        ASSERT_TRUE(m.has_value()) << error.Format();
+
+        NullKit kit;
+        auto g = std::make_unique<Game>(kit);
+        std::string loadError;
+        ASSERT_TRUE(LoadStageMapFile(*g, "data/map/" + std::string(name) + "/map.fmf", &loadError)) << loadError;
+        const StageMap& map = g->map;
+        ASSERT_EQ(map.width, m->width);
+        ASSERT_EQ(map.height, m->height);
+        int enemies = 0;
+        for (int r = 0; r < m->height; ++r) {
+            for (int c = 0; c < m->width; ++c) {
+                size_t i = size_t(r) * m->width + c;
+                int at = r * StageMap::kColumns + c;
+                // Marker values leave the terrain open once read.
+                int terrain = m->terrain[i] < 32 ? m->terrain[i] : 0;
+                ASSERT_EQ(map.terrain[at], terrain) << name << " cell " << c << "," << r;
+                ASSERT_EQ(map.ground[at], m->ground[i]) << name << " cell " << c << "," << r;
+                ASSERT_EQ(map.shadow[at], m->shadow[i]) << name << " cell " << c << "," << r;
+                ASSERT_EQ(map.objects[at], m->objects[i]) << name << " cell " << c << "," << r;
+                ASSERT_EQ(map.spawns[at], m->spawns[i]) << name << " cell " << c << "," << r;
+                if (m->spawns[i] >= 0) ++enemies;
+            }
+        }
+        EXPECT_EQ(int(map.markers.size()), enemies) << name;
+        EXPECT_EQ(map.targetCounter, m->targets) << name;
+        EXPECT_EQ(map.parTime, m->parTime) << name;
+        EXPECT_EQ(map.startX, m->startColumn * 32 + 16) << name;
+        EXPECT_EQ(map.startY, m->startRow * 32 + 16) << name;
+        EXPECT_EQ(map.startAngle, 768) << name;
+    }
 }
 
 }  // namespace

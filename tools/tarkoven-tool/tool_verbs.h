@@ -2,3 +2,4 @@
 // Entry points of tarkoven-tool's verbs; argv[0] is the verb itself.
 int RunReplayVerb(int argc, char** argv);
 int RunMapInfoVerb(int argc, char** argv);
+int RunMapRenderVerb(int argc, char** argv);
