@@ -16,7 +16,7 @@ const Verb kVerbs[] = {
     {"help", "help", nullptr},
     {"map-info", "map-info FILE|STAGE [--difficulty D] [--grids]", RunMapInfoVerb},
     {"replay", "replay FILE", RunReplayVerb},
-    {"map-render", "map-render FILE.fmf OUT.png [--stage N] [--terrain]", RunMapRenderVerb},
+    {"map-render", "map-render FILE.fmf OUT.png [--stage N] [--terrain] [--rows FIRST LAST]", RunMapRenderVerb},
 };
 
 }  // namespace
