@@ -34,7 +34,7 @@ void DrawScorch(cairo_t* cr, int w, double radius, bool crater, uint32_t seed) {
 
 // A torn, burnt plate of metal: an irregular polygon with rust and soot.
 void DrawPlate(cairo_t* cr, double x, double y, double size, double angle, Lcg& rng,
-               Rgb base) {
+               Rgb base, bool stains = true) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, angle);
@@ -46,8 +46,8 @@ void DrawPlate(cairo_t* cr, double x, double y, double size, double angle, Lcg& 
         cairo_line_to(cr, r * std::cos(a) * 1.3, r * std::sin(a) * 0.8);
     }
     cairo_close_path(cr);
-    FillLit(cr, base, -size, -size, size, size, 1.0);
-    for (int i = 0; i < 3; ++i) {
+    FillLit(cr, base, -size, -size, size, size, 0.8);
+    for (int i = 0; i < (stains ? 3 : 0); ++i) {
         cairo_arc(cr, rng.Range(-0.6, 0.6) * size, rng.Range(-0.4, 0.4) * size,
                   size * rng.Range(0.12, 0.3), 0, 2 * M_PI);
         SetRgb(cr, i == 0 ? Rgb{0.42, 0.22, 0.10} : Rgb{0.06, 0.05, 0.05}, 0.55);
@@ -95,7 +95,7 @@ void DrawEnemyWreck(cairo_t* cr, int w, const WreckLook& look, uint32_t seed) {
     double c = w / 2.0;
     Lcg rng(seed);
     DrawScorch(cr, w, w * look.scorch, look.crater, seed);
-    const Rgb burnt = {0.23, 0.20, 0.17}, steel = {0.30, 0.29, 0.28};
+    const Rgb burnt = {0.21, 0.18, 0.15}, steel = {0.24, 0.23, 0.22};
     if (look.hull > 0) {
         double h = look.hull;
         cairo_save(cr);
@@ -140,23 +140,32 @@ void DrawEnemyWreck(cairo_t* cr, int w, const WreckLook& look, uint32_t seed) {
 void DrawRubble(cairo_t* cr, int w, uint32_t seed) {
     double c = w / 2.0;
     Lcg rng(seed);
-    DrawScorch(cr, w, w * 0.45, false, seed);
+    // Concrete dust spread round the heap, darker where it lies thick.
+    PaintPixels(cr, 0, 0, w, w, [&](double px, double py) {
+        double x = px - c, y = py - c, r = w * 0.46;
+        double n = Fbm(x * 5 / r + 7, y * 5 / r, seed);
+        double u = std::hypot(x, y) / r + (n - 0.5) * 0.5;
+        Rgb dust = Mix({0.30, 0.28, 0.25}, {0.50, 0.47, 0.42}, n);
+        return Rgba{dust.r, dust.g, dust.b, Clamp01((1 - u) * 2.5) * 0.8};
+    });
     const Rgb concrete = {0.55, 0.53, 0.49};
-    int pieces = w / 3;
+    int pieces = w / 2;
     for (int i = 0; i < pieces; ++i) {
         double a = rng.Range(0, 2 * M_PI), r = w * 0.36 * std::sqrt(rng.Unit());
         double size = w * rng.Range(0.05, 0.11) * (1.2 - r / w);
         Rgb tone = Mix(concrete, {0.40, 0.37, 0.33}, rng.Unit());
         DrawPlate(cr, c + r * std::cos(a), c + r * std::sin(a), size, rng.Range(0, 2 * M_PI),
-                  rng, tone);
+                  rng, tone, false);
     }
     // A couple of bent reinforcing bars.
     cairo_set_line_width(cr, 1.2);
     for (int i = 0; i < 2 + w / 40; ++i) {
         double x = c + rng.Range(-0.25, 0.25) * w, y = c + rng.Range(-0.25, 0.25) * w;
         cairo_move_to(cr, x, y);
-        cairo_curve_to(cr, x + rng.Range(-8, 8), y + rng.Range(-8, 8), x + rng.Range(-10, 10),
-                       y + rng.Range(-10, 10), x + rng.Range(-12, 12), y + rng.Range(-12, 12));
+        double reach = w / 7.0;
+        cairo_curve_to(cr, x + rng.Range(-reach, reach), y + rng.Range(-reach, reach),
+                       x + rng.Range(-reach, reach), y + rng.Range(-reach, reach),
+                       x + rng.Range(-reach, reach), y + rng.Range(-reach, reach));
         SetRgb(cr, {0.36, 0.22, 0.14});
         cairo_stroke(cr);
     }
