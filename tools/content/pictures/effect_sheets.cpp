@@ -216,11 +216,11 @@ void DrawHitFlash(cairo_t* cr, int frame, Rgb colour, bool ricochet, uint32_t se
     for (int i = 0; i < 9; ++i) {
         // Sparks fly back against the shot, in a fan of about 140 degrees.
         double a = M_PI + rng.Range(-1.25, 1.25), v = rng.Range(0.6, 1.0);
-        double r1 = 30 * v * (0.3 + 0.7 * k), r0 = r1 * (0.4 + 0.4 * k);
+        double r1 = 31 * v * (0.35 + 0.65 * k), r0 = r1 * (0.35 + 0.4 * k);
         cairo_move_to(cr, c + r0 * std::cos(a), c + r0 * std::sin(a));
         cairo_line_to(cr, c + r1 * std::cos(a), c + r1 * std::sin(a));
-        cairo_set_line_width(cr, 2.0 * (1 - 0.5 * k));
-        SetRgb(cr, Lighten(colour, 0.5), 1 - 0.9 * k);
+        cairo_set_line_width(cr, 2.8 * (1 - 0.5 * k));
+        SetRgb(cr, Lighten(colour, 0.7), 1 - 0.8 * k);
         cairo_stroke(cr);
     }
     if (ricochet) {
