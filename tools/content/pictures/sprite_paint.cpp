@@ -157,3 +157,25 @@ void PaintBlast(cairo_t* cr, int w, int h, double cx, double cy, const BlastLook
         return p;
     });
 }
+
+void Weather(cairo_t* cr, double x, double y, int w, int h, double strength, uint32_t seed) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    int stride = cairo_image_surface_get_stride(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    for (int j = 0; j < h; ++j) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(data + j * stride);
+        for (int i = 0; i < w; ++i) {
+            double patch = Fbm(i * 0.15, j * 0.15, seed, 3);
+            double grain = ValueNoise(i * 0.9, j * 0.9, seed + 9);
+            double a = Clamp01((SmoothStep(0.45, 0.75, patch) * 0.7 + grain * 0.3) * strength);
+            row[i] = uint32_t(std::lround(a * 255)) << 24;  // black, premultiplied
+        }
+    }
+    cairo_surface_mark_dirty(s);
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+    cairo_set_source_surface(cr, s, x, y);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(s);
+}

@@ -64,3 +64,7 @@ Rgba BlastPixel(double dx, double dy, const BlastLook& b);
 // (for additive sprites in colour-keyed files).
 void PaintBlast(cairo_t* cr, int w, int h, double cx, double cy, const BlastLook& b,
                 bool onBlack);
+
+// Grime over what is already drawn in the area (nothing lands outside it): soft dark
+// patches and a little grain, so painted metal does not look like plastic.
+void Weather(cairo_t* cr, double x, double y, int w, int h, double strength, uint32_t seed);

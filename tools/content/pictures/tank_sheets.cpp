@@ -100,6 +100,7 @@ void DrawHull(cairo_t* cr, double t) {
         cairo_rectangle(cr, -7, s > 0 ? 8 : -10.5, 12, 2.5);
         FillLit(cr, Darken(kHull, 0.15), -7, -11, 5, 11, 0.6);
     }
+    Weather(cr, -32, -48, 64, 96, 0.35, 7);
     // Turret ring.
     cairo_arc(cr, 0, 0, 10.5, 0, 2 * M_PI);
     SetRgb(cr, Darken(kHull, 0.5));
@@ -240,6 +241,7 @@ void DrawTurret(cairo_t* cr, int character, int frame) {
     SetRgb(cr, Lighten(body, 0.55), 0.8);
     cairo_set_line_width(cr, 1.0);
     cairo_stroke(cr);
+    Weather(cr, -36, -36, 72, 72, 0.3, 11 + character);
     // Bustle at the rear.
     cairo_rectangle(cr, -17, -6, 4, 12);
     FillLit(cr, Darken(body, 0.2), -17, -6, -13, 6, 0.8);
