@@ -206,6 +206,7 @@ bool ParseMeaning(const std::vector<std::string>& words, Meaning* out, std::stri
         } else if (w == "on") {
             if (!kind(&m)) return false;
             onGiven = true;
+            m.groundGiven = true;
         } else {
             return fail("unexpected '" + w + "'");
         }

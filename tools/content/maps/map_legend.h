@@ -29,6 +29,7 @@ struct Meaning {
     int direction = 0;   // 0..15 sixteenths of a turn, 16 aim at the tank, 17..25 mine spots
     int corner = 0;      // 0 centre of the cell; 1..4 its top-left, top-right, bottom-left, bottom-right
     MarkerFlag flag = MarkerFlag::None;
+    bool groundGiven = false;  // a marker's "on": without it, it stands on the ground around it
 };
 
 // The characters every map knows without a legend of its own.

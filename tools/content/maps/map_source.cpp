@@ -65,6 +65,33 @@ std::vector<std::string> Words(const std::string& s) {
 
 bool IsBlank(const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; }
 
+// A marker without "on" takes the open ground most of its four neighbours have (road,
+// earth, overpass or plain ground), so a soldier in a field or on a road does not punch a
+// hole of grass into it. Ties go to road, then earth, then overpass.
+void StandMarkersOnTheirSurroundings(SourceMap& map) {
+    const Kind order[] = {Kind::Road, Kind::Dirt, Kind::Overpass, Kind::Open};
+    std::vector<std::vector<Meaning>> was = map.cells;
+    for (int r = 0; r < map.Height(); ++r) {
+        for (int c = 0; c < map.Width(); ++c) {
+            Meaning& m = map.cells[r][c];
+            if (m.marker == MarkerType::None || m.groundGiven) continue;
+            int count[4] = {};
+            const int steps[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+            for (auto& s : steps) {
+                int nc = c + s[0], nr = r + s[1];
+                if (nc < 0 || nr < 0 || nc >= map.Width() || nr >= map.Height()) continue;
+                for (int k = 0; k < 4; ++k)
+                    if (was[nr][nc].kind == order[k] && was[nr][nc].shape == 1) ++count[k];
+            }
+            int best = 3;
+            for (int k = 0; k < 4; ++k)
+                if (count[k] > count[best]) best = k;
+            m.kind = order[best];
+            m.shape = 1;
+        }
+    }
+}
+
 class Parser {
 public:
     Parser(const SourceReader& read, MapError* error) : read_(read), error_(error) {}
@@ -186,6 +213,7 @@ public:
                 return Fail(p.file, p.line, 1, "place is outside the map"), std::nullopt;
             map.cells[p.row][p.column] = it->second;
         }
+        StandMarkersOnTheirSurroundings(map);
         return map;
     }
 

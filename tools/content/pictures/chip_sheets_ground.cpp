@@ -224,12 +224,12 @@ Rgb RoughPixel(const ChipTheme& t, int x, int y, double edge) {
     double h = Hash(x, y, 67);
     switch (t.roughLook) {
     case RoughLook::Mud: {
-        Rgb c = Mix(t.roughDark, t.rough, n);
+        Rgb c = Mix(t.roughDark, t.rough, 0.2 + 0.8 * n);
         double pool = PeriodicNoise(px, py, 4, 71);
-        if (pool > 0.66 && edge > 4) {
-            c = Mix(Hex(0x3A3022), Hex(0x5A5A50), Smooth(0.66, 0.8, pool) * 0.5);
-            if (h > 0.92) c = Hex(0x8A8A7A);
-        }
+        if (pool > 0.7 && edge > 4)  // shallow water standing in the ruts
+            c = Mix(c, Hex(0x4A4638), Smooth(0.7, 0.8, pool) * 0.6);
+        double clod = PeriodicBumps(px, py, 8, 2.2, 73);
+        if (clod > 0.3) c = Scale(c, 1.0 + 0.25 * clod);
         if (edge < 5) c = Scale(c, 1.08);
         return c;
     }
@@ -294,6 +294,8 @@ void DrawDirt(Canvas& cv, const ChipTheme& t, int variant) {
             double e = d + (PeriodicNoise(px, py, 8, 101) - 0.5) * 4;
             double n = PeriodicFbm(px, py, 103);
             Rgb dirt = Scale(t.dirt, 0.85 + 0.25 * n);
+            if (t.groundLook == GroundLook::Grass)  // ploughed furrows
+                dirt = Scale(dirt, 0.9 + 0.14 * std::sin(kTau * (py + 1.5 * n) / 4));
             if (Hash(x, y, 107) > 0.94) dirt = Scale(dirt, 0.75);
             cv.Set(x, y, Mix(GroundPixel(t, x, y), dirt, Smooth(0.5, 4.0, e)));
         }
