@@ -24,7 +24,7 @@ const ChipTheme kGrassland = {
 // Set 5: desert, packed tracks, adobe and palms.
 const ChipTheme kDesert = {
     GroundLook::Sand, Hex(0xD9BD85), Hex(0xC9A86E), Hex(0xB08E5A),
-    RoadLook::Asphalt, Hex(0x6E665C), Hex(0xC9B48A),
+    RoadLook::Asphalt, Hex(0x8A7F6C), Hex(0xC9B48A),
     RoughLook::Gravel, Hex(0xA68B62), Hex(0x7A6244),
     Hex(0xC29A64),
     WallLook::Adobe, Hex(0xC9A574), Hex(0x8A6A44),
