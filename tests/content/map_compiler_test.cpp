@@ -246,6 +246,42 @@ TEST(MapCompiler, FmfLayout) {
     EXPECT_EQ(EncodeChip(44), 0x020C);
 }
 
+TEST(ChipLayout, GroupsFitTheSheetApartAndOnTheRightSideOfTheSplit) {
+    using namespace chips;
+    for (int set : kChipSets) {
+        ObjectLayout l = LayoutForChipSet(set);
+        int split = SplitForChipSet(set);
+        struct Group {
+            const char* name;
+            int first, count;
+            bool over;  // must be drawn over the actors
+        } groups[] = {
+            {"sandbags", l.sandbags, kBlobChips, false}, {"sandbag halves", l.sandbagHalves, kHalfChips, false},
+            {"walls", l.walls, kBlobChips, false},       {"wall halves", l.wallHalves, kHalfChips, false},
+            {"rocks", l.rocks, kRockChips, false},       {"crates", l.crates, kCrateChips, false},
+            {"crowns", l.crowns, kBlobChips, true},      {"roofs", l.roofs, kBlobChips, true},
+            {"bridge", l.bridge, kBridgeChips, true},
+        };
+        std::vector<int> owner(kSheetChips, -1);
+        for (int g = 0; g < int(std::size(groups)); ++g) {
+            const Group& k = groups[g];
+            ASSERT_LE(k.first + k.count, kSheetChips) << "set " << set << " " << k.name;
+            if (k.over) {
+                EXPECT_GE(k.first, split) << "set " << set << " " << k.name;
+            }
+            // A group lies wholly on one side of the split.
+            EXPECT_EQ(k.first < split, k.first + k.count - 1 < split) << "set " << set << " " << k.name;
+            for (int i = k.first; i < k.first + k.count; ++i) {
+                EXPECT_EQ(owner[i], -1) << "set " << set << ": " << k.name << " overlaps at chip " << i;
+                owner[i] = g;
+            }
+        }
+    }
+    // The default ground chips of the stages are bare ground.
+    for (int stage = 1; stage <= 25; ++stage)
+        EXPECT_TRUE(IsBarePlainVariant(ChipsForStage(stage).defaultGround)) << "stage " << stage;
+}
+
 // ---- the real maps
 
 std::optional<std::string> ReadFile(const std::string& path);

@@ -360,14 +360,21 @@ Rgb RoofPixel(const ChipTheme& t, int x, int y) {
 }
 
 void DrawRoof(Canvas& cv, const ChipTheme& t, int mask) {
+    // Pitched roofs (tiles, corrugated sheet) slope up from every free edge, so the
+    // slopes facing the light read brighter; flat and armoured roofs get a parapet.
+    bool pitched = t.roofLook == RoofLook::Tiles || t.roofLook == RoofLook::Corrugated;
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
             double px = x + 0.5, py = y + 0.5;
             double d = PatchDepth(mask, 1, px, py, 0);
             if (d <= 0) continue;
             Rgb c = RoofPixel(t, x, y);
-            if (d < 3.5) {
-                double light = RimLight(mask, 1, px, py, 0);
+            double light = RimLight(mask, 1, px, py, 0);
+            if (pitched) {
+                double slope = std::clamp(1 - d / 14, 0.0, 1.0);
+                c = Scale(c, 1 + 0.22 * light * slope);
+                if (d < 1.5) c = Scale(t.roofEdge, 0.8);  // the eaves
+            } else if (d < 3.5) {
                 c = Scale(t.roofEdge, 1.25 + 0.35 * light);
                 if (d < 1) c = Scale(t.roofEdge, 0.6);
             } else if (d < 5) {
