@@ -335,8 +335,6 @@ Rgb RoofPixel(const ChipTheme& t, int x, int y) {
     switch (t.roofLook) {
     case RoofLook::Tiles: {
         int row = y / 4, shift = (row % 2) * 3;
-        int lx = (x + shift) % 6;
-        (void)lx;
         Rgb c = Scale(t.roof, 0.88 + 0.2 * n + 0.05 * Hash((x + shift) / 6, row, 507));
         if (y % 4 == 3) c = Scale(t.roof, 0.65);
         if ((x + (row % 2) * 4) % 8 == 0) c = Scale(c, 0.85);

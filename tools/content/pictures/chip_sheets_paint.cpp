@@ -91,25 +91,6 @@ void Canvas::Set(int x, int y, Rgb c, double alpha) {
     dirty_ = true;
 }
 
-double Canvas::Alpha(int x, int y) const {
-    if (x < 0 || y < 0 || x >= kSize || y >= kSize) return 0;
-    return (*Pixel(surface_, x, y) >> 24) / 255.0;
-}
-
-void Canvas::Blend(int x, int y, Rgb c, double alpha) {
-    if (x < 0 || y < 0 || x >= kSize || y >= kSize || alpha <= 0) return;
-    Sync();
-    uint32_t p = *Pixel(surface_, x, y);
-    double a0 = (p >> 24) / 255.0;
-    Rgb old{((p >> 16) & 255) / 255.0, ((p >> 8) & 255) / 255.0, (p & 255) / 255.0};
-    if (a0 > 0) old = Scale(old, 1 / a0);
-    double a = alpha + a0 * (1 - alpha);
-    double keep = a0 * (1 - alpha);
-    Rgb out{(c.r * alpha + old.r * keep) / a, (c.g * alpha + old.g * keep) / a,
-            (c.b * alpha + old.b * keep) / a};
-    Set(x, y, out, a);
-}
-
 cairo_t* Canvas::Cairo() {
     if (dirty_) cairo_surface_mark_dirty(surface_);
     dirty_ = false;

@@ -38,9 +38,6 @@ public:
     Canvas& operator=(const Canvas&) = delete;
 
     void Set(int x, int y, Rgb c, double alpha = 1.0);
-    // Lays c over the pixel with coverage alpha.
-    void Blend(int x, int y, Rgb c, double alpha);
-    double Alpha(int x, int y) const;
     // For vector shapes on top of the pixels (rocks, crates, rivets).
     cairo_t* Cairo();
     void PaintInto(cairo_t* cell);
