@@ -292,7 +292,7 @@ void DrawCrowns(Canvas& cv, const ChipTheme& t, int mask) {
             // Leaf clusters: their tops catch the light from the upper left.
             double bump = PeriodicBumps(px, py, 4, 7, 401);
             double lit = PeriodicBumps(px + 1.5, py + 1.5, 4, 7, 401) - bump;
-            double e = net ? d : d + (bump - 0.45) * 9;
+            double e = net ? d : d + (bump - 0.45) * 11;
             if (e <= 0) continue;
             double rim = d < 8 ? RimLight(mask, 1, px, py, round) * (1 - d / 8) : 0;
             double cx = px - 16, cy = py - 16;
@@ -300,6 +300,7 @@ void DrawCrowns(Canvas& cv, const ChipTheme& t, int mask) {
             switch (t.crownLook) {
             case CrownLook::Leafy:
                 c = Mix(Scale(t.crown, 0.6), t.crownLight, std::clamp(0.3 + 0.5 * bump + 2.2 * lit, 0.0, 1.0));
+                if (bump < 0.12) c = Scale(c, 0.7 + 2.5 * bump);  // shade between the clusters
                 break;
             case CrownLook::Palm: {
                 double a = std::atan2(cy, cx);
