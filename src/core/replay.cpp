@@ -28,12 +28,39 @@ uint32_t GetU32(const uint8_t* p) {
 }
 int16_t GetI16(const uint8_t* p) { return int16_t(uint16_t(p[0] | p[1] << 8)); }
 
+// The settings in file order.
+std::vector<int32_t> SettingsValues(const Settings& s) {
+    std::vector<int32_t> v = {s.seVolume, s.musicVolume, EncodeDisplayCode(s), s.mouseSensitivity};
+    v.insert(v.end(), std::begin(s.padBinding), std::end(s.padBinding));
+    v.insert(v.end(), std::begin(s.keyBinding), std::end(s.keyBinding));
+    return v;
+}
+
+bool Fits16(int32_t v) { return v >= -32768 && v <= 32767; }
+
+// False when a value could not have come from a settings record.
+bool DecodeSettings(const uint8_t* p, Settings& s) {
+    int32_t v[16];
+    for (int i = 0; i < 16; ++i) v[i] = int32_t(GetU32(p + 4 * i));
+    if (!Fits16(v[0]) || !Fits16(v[1]) || !Fits16(v[2])) return false;
+    for (int i = 0; i < 5; ++i)
+        if (v[4 + i] < 0 || v[4 + i] > 15) return false;
+    s.seVolume = int16_t(v[0]);
+    s.musicVolume = int16_t(v[1]);
+    DecodeDisplayCode(s, v[2]);
+    s.mouseSensitivity = v[3];
+    for (int i = 0; i < 5; ++i) s.padBinding[i] = v[4 + i];
+    for (int i = 0; i < 7; ++i) s.keyBinding[i] = v[9 + i];
+    return EncodeDisplayCode(s) == v[2];  // as a record writes it, nothing else
+}
+
 }  // namespace
 
 std::string EncodeReplay(const Replay& r) {
     std::string out(kMagic, 4);
     PutU32(out, kReplayVersion);
     PutU32(out, uint32_t(r.frames.size()));
+    for (int32_t v : SettingsValues(r.settings)) PutU32(out, uint32_t(v));
     for (const RawInput& f : r.frames) {
         for (int byte = 0; byte < 32; ++byte) {
             uint8_t bits = 0;
@@ -72,6 +99,7 @@ bool DecodeReplay(const uint8_t* data, size_t size, Replay& out, std::string* er
         return fail("unexpected bytes after the last frame");
 
     out.frames.resize(size_t(count));
+    if (!DecodeSettings(data + 12, out.settings)) return fail("bad settings");
     const uint8_t* p = data + kReplayHeaderBytes;
     for (uint64_t i = 0; i < count; ++i, p += kReplayFrameBytes) {
         RawInput& f = out.frames[size_t(i)];
@@ -114,6 +142,7 @@ bool LoadReplay(const std::string& path, Replay& out, std::string* error) {
 }
 
 void StartReplayRecording(Game& g) {
+    g.replay.replay.settings = g.settings;
     g.replay.replay.frames.clear();
     g.replay.recording = true;
 }
@@ -128,6 +157,7 @@ bool FinishReplayRecording(Game& g, const std::string& path) {
 }
 
 RawInput ReplayPlayer::Next() {
+    if (onFrame_) onFrame_(next_);
     if (next_ < int(replay_.frames.size())) return replay_.frames[size_t(next_++)];
     RawInput closed;
     closed.closeRequested = true;

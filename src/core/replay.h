@@ -4,23 +4,28 @@
 //
 // File layout (little-endian):
 //   header   "TKRP", u32 version (1), u32 frame count
+//   settings 16 x i32: SE volume, music volume, display code, mouse sensitivity,
+//            pad bindings 0..4, key bindings 0..6 (the bindings decide what the keys do)
 //   frames   frame count records of kReplayFrameBytes each:
 //            32 bytes keyboard bit set (bit c of byte c/8 = key code c held),
 //            u8 mouse buttons, i32 mouse dx, i32 mouse dy, u32 pad bits,
 //            i16 stick x, i16 stick y, u8 window closed
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/kit.h"
+#include "persist/settings.h"
 
 struct Game;
 
 constexpr uint32_t kReplayVersion = 1;
-constexpr size_t kReplayHeaderBytes = 12;
+constexpr size_t kReplayHeaderBytes = 12 + 16 * 4;
 constexpr size_t kReplayFrameBytes = 50;
 
 struct Replay {
+    Settings settings;  // as they were when recording started
     std::vector<RawInput> frames;
 };
 
@@ -31,8 +36,9 @@ bool DecodeReplay(const uint8_t* data, size_t size, Replay& out, std::string* er
 bool SaveReplay(const Replay& r, const std::string& path);  // written whole
 bool LoadReplay(const std::string& path, Replay& out, std::string* error);
 
-// Recording: while `recording` is set, RecordReplayFrame appends what the kit's last
-// pump saw. The frame end calls it once per frame, right after pumping.
+// Recording: StartReplayRecording takes the settings of the moment; while recording,
+// RecordReplayFrame appends what the kit's last pump saw. The frame end calls it once
+// per frame, right after pumping.
 struct ReplayRecording {
     bool recording = false;
     Replay replay;
@@ -47,11 +53,14 @@ bool FinishReplayRecording(Game& g, const std::string& path);
 class ReplayPlayer : public InputSource {
 public:
     explicit ReplayPlayer(const Replay& r) : replay_(r) {}
+    // Called at every pump with the number of frames played before it.
+    void OnFrame(std::function<void(int framesPlayed)> f) { onFrame_ = std::move(f); }
     RawInput Next() override;
     int frame() const { return next_; }
     bool finished() const { return next_ >= int(replay_.frames.size()); }
 
 private:
     const Replay& replay_;
+    std::function<void(int)> onFrame_;
     int next_ = 0;
 };

@@ -1,30 +1,63 @@
 #include "core/replay_run.h"
 
+#include <atomic>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <unistd.h>
 
+#include "core/entry.h"
 #include "core/game.h"
-#include "core/input.h"
 #include "core/null_kit.h"
-#include "core/progress.h"
 #include "core/state_hash.h"
 
-void RunReplayFrame(Game& g) {
-    g.kit.PumpMessages();
-    MenuPointerUpdate(g);
-    ReadInput(g);
-}
+namespace fs = std::filesystem;
 
-void PlayReplayHeadless(const Replay& replay, int every,
-                        const std::function<void(const ReplayHash&)>& report) {
+namespace {
+
+// A fresh working folder for one run; the previous one is restored when it ends.
+class ScratchFolder {
+public:
+    explicit ScratchFolder(const Settings& settings) {
+        static std::atomic<int> serial{0};
+        home_ = fs::current_path();
+        dir_ = fs::temp_directory_path() /
+               ("tarkoven-replay-" + std::to_string(getpid()) + "-" + std::to_string(serial++));
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+        fs::create_directories(dir_ / "Option", ec);
+        if (fs::exists(home_ / "data")) fs::create_directory_symlink(home_ / "data", dir_ / "data", ec);
+        SaveSettings(settings, (dir_ / "Option").string());
+        fs::current_path(dir_, ec);
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        fs::current_path(home_, ec);
+        fs::remove_all(dir_, ec);  // removes the data link, not what it points to
+    }
+
+private:
+    fs::path home_, dir_;
+};
+
+}  // namespace
+
+int PlayReplayHeadless(const Replay& replay, int every,
+                       const std::function<void(const ReplayHash&)>& report) {
+    ScratchFolder folder(replay.settings);
     NullKit kit;
     ReplayPlayer player(replay);
     kit.SetInputSource(&player);
     auto g = std::make_unique<Game>(kit);
-    InitGlobals(*g);
-    SeedRandom(*g, 1);
-    const int total = int(replay.frames.size());
-    for (int frame = 1; frame <= total; ++frame) {
-        RunReplayFrame(*g);
-        if ((every > 0 && frame % every == 0) || frame == total) report({frame, StateHash(*g)});
-    }
+    int played = 0;
+    player.OnFrame([&](int framesPlayed) {
+        played = framesPlayed;
+        if (every > 0 && framesPlayed > 0 && framesPlayed % every == 0 &&
+            framesPlayed <= int(replay.frames.size()))
+            report({framesPlayed, StateHash(*g), false});
+    });
+    RunProgram(*g, GameScenes());
+    played = std::min(player.frame(), int(replay.frames.size()));
+    report({played, StateHash(*g), true});
+    return played;
 }

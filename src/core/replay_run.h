@@ -1,22 +1,21 @@
 #pragma once
-// Playing a replay headless and fingerprinting the game every so many frames.
+// Playing a replay headless through the whole program and fingerprinting the game as it
+// goes.
 #include <cstdint>
 #include <functional>
 
 #include "core/replay.h"
 
-struct Game;
-
 struct ReplayHash {
     int frame;      // frames played so far
-    uint64_t hash;  // StateHash after that frame
+    uint64_t hash;  // StateHash at that point
+    bool end;       // the program has ended
 };
 
-// Plays every frame of `replay` through a fresh game on a headless kit: each frame pumps
-// the input and runs what the frame loop runs. Reports the state hash after every
-// `every` frames and after the last one.
-void PlayReplayHeadless(const Replay& replay, int every,
-                        const std::function<void(const ReplayHash&)>& report);
-
-// One frame of the headless run, shared by the replay tool and the recorder tests.
-void RunReplayFrame(Game& g);
+// Runs the program on a headless kit fed by `replay`, in a scratch working folder that
+// holds the replay's settings and sees the current folder's "data/" (so the player's own
+// settings and records are neither read nor touched). Reports the state hash after
+// every `every` frames and once more when the program has ended. Returns the number of
+// frames played.
+int PlayReplayHeadless(const Replay& replay, int every,
+                       const std::function<void(const ReplayHash&)>& report);

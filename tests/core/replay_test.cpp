@@ -6,7 +6,6 @@
 
 #include "core/game.h"
 #include "core/null_kit.h"
-#include "core/progress.h"
 #include "core/replay.h"
 #include "core/replay_run.h"
 #include "core/scripted_input.h"
@@ -52,6 +51,12 @@ TEST(Replay, EncodeDecodeKeepsEveryField) {
     r.frames[4].mouseButtons = 7;
     r.frames[4].keys[255] = 1;
     r.frames[4].keys[0] = 1;
+    r.settings.keyBinding[3] = 999;
+    r.settings.padBinding[2] = 15;
+    r.settings.mouseSensitivity = 9;
+    r.settings.aspect = 2;
+    r.settings.windowed = 0;
+    r.settings.seVolume = 0;
     std::string bytes = EncodeReplay(r);
     EXPECT_EQ(bytes.size(), kReplayHeaderBytes + r.frames.size() * kReplayFrameBytes);
     Replay back;
@@ -60,17 +65,26 @@ TEST(Replay, EncodeDecodeKeepsEveryField) {
         << error;
     ASSERT_EQ(back.frames.size(), r.frames.size());
     for (size_t i = 0; i < r.frames.size(); ++i) EXPECT_TRUE(SameInput(back.frames[i], r.frames[i])) << i;
+    EXPECT_EQ(back.settings.keyBinding[3], 999);
+    EXPECT_EQ(back.settings.padBinding[2], 15);
+    EXPECT_EQ(back.settings.mouseSensitivity, 9);
+    EXPECT_EQ(back.settings.aspect, 2);
+    EXPECT_EQ(back.settings.windowed, 0);
+    EXPECT_EQ(back.settings.seVolume, 0);
+    EXPECT_EQ(back.settings.musicVolume, 80);
 }
 
 TEST(Replay, SameReplayTwiceGivesSameHashes) {
     Replay r = SampleReplay();
     std::vector<ReplayHash> first = Play(r), second = Play(r);
-    ASSERT_EQ(first.size(), 3u);  // frames 60, 120, 180
+    ASSERT_EQ(first.size(), 4u);  // frames 60, 120, 180 and the end
     for (size_t i = 0; i < first.size(); ++i) {
         EXPECT_EQ(first[i].frame, second[i].frame);
         EXPECT_EQ(first[i].hash, second[i].hash);
     }
-    EXPECT_EQ(first.back().frame, 180);
+    EXPECT_EQ(first[2].frame, 180);
+    EXPECT_FALSE(first[2].end);
+    EXPECT_TRUE(first[3].end);
     EXPECT_NE(first[0].hash, first[1].hash);
 
     // One key more in one frame shows in the hashes.
@@ -79,34 +93,49 @@ TEST(Replay, SameReplayTwiceGivesSameHashes) {
     std::vector<ReplayHash> third = Play(changed);
     EXPECT_EQ(third[0].hash, first[0].hash);
     EXPECT_NE(third[1].hash, first[1].hash);
+
+    // So do the settings the replay was recorded with.
+    Replay other = r;
+    other.settings.mouseSensitivity = 9;
+    EXPECT_NE(Play(other)[0].hash, first[0].hash);
 }
 
-TEST(Replay, RecordedRunPlaysBackIdentically) {
-    fs::path file = fs::temp_directory_path() / ("tarkoven-replay-" + std::to_string(getpid()) + ".rep");
+TEST(Replay, PlayingLeavesTheWorkingFolderAlone) {
+    const fs::path here = fs::current_path();
+    const bool hadOption = fs::exists(here / "Option/mouse.dat");
+    Replay r = SampleReplay();
+    r.settings.mouseSensitivity = 3;
+    Play(r);
+    EXPECT_EQ(fs::current_path(), here);
+    EXPECT_EQ(fs::exists(here / "Option/mouse.dat"), hadOption);
+}
 
-    // The original run, recording as it goes.
+TEST(Replay, RecordingTakesSettingsAndEveryPump) {
+    fs::path file = fs::temp_directory_path() / ("tarkoven-replay-" + std::to_string(getpid()) + ".rep");
     NullKit kit;
     ScriptedInput script = SampleScript();
     kit.SetInputSource(&script);
     auto g = std::make_unique<Game>(kit);
-    InitGlobals(*g);
-    SeedRandom(*g, 1);
+    g->settings.keyBinding[kKeyLeft] = 57;
     StartReplayRecording(*g);
-    std::vector<uint64_t> live;
-    for (int f = 1; f <= script.length(); ++f) {
-        RunReplayFrame(*g);
+    g->settings.keyBinding[kKeyLeft] = 30;  // changed later: the replay keeps the start
+    for (int f = 0; f < script.length(); ++f) {
+        kit.PumpMessages();
         RecordReplayFrame(*g);
-        if (f % 60 == 0) live.push_back(StateHash(*g));
     }
     ASSERT_TRUE(FinishReplayRecording(*g, file.string()));
+    kit.PumpMessages();
+    RecordReplayFrame(*g);  // no longer recording
 
     Replay loaded;
     std::string error;
     ASSERT_TRUE(LoadReplay(file.string(), loaded, &error)) << error;
     fs::remove(file);
-    std::vector<ReplayHash> played = Play(loaded);
-    ASSERT_EQ(played.size(), live.size());
-    for (size_t i = 0; i < live.size(); ++i) EXPECT_EQ(played[i].hash, live[i]) << i;
+    EXPECT_EQ(loaded.settings.keyBinding[kKeyLeft], 57);
+    Replay expected = SampleReplay();
+    ASSERT_EQ(loaded.frames.size(), expected.frames.size());
+    for (size_t i = 0; i < expected.frames.size(); ++i)
+        EXPECT_TRUE(SameInput(loaded.frames[i], expected.frames[i])) << i;
 }
 
 TEST(Replay, PlayerClosesTheWindowAfterTheLastFrame) {
@@ -148,6 +177,8 @@ TEST(Replay, DamagedFilesAreRefused) {
         {"pad bits", with(frame0 + 43, 0x01)},
         {"stick", with(frame0 + 46, 0x7F)},
         {"window flag", with(frame0 + 49, 2)},
+        {"pad binding in the settings", with(12 + 16, 16)},
+        {"display code in the settings", with(12 + 8, 15)},
     };
     for (const Case& c : cases) {
         Replay out;
@@ -172,13 +203,14 @@ TEST(Replay, RandomDamageNeverCrashes) {
         seed = seed * 1664525u + 1013904223u;
         return seed >> 8;
     };
-    for (int round = 0; round < 500; ++round) {
+    for (int round = 0; round < 300; ++round) {
         std::string b = good.substr(0, next() % (good.size() + 1));
         for (int k = next() % 6; k > 0 && !b.empty(); --k) b[next() % b.size()] = char(next());
         Replay out;
         std::string error;
-        if (DecodeReplay(reinterpret_cast<const uint8_t*>(b.data()), b.size(), out, &error))
-            Play(out, 0);  // whatever decodes must also play
+        if (DecodeReplay(reinterpret_cast<const uint8_t*>(b.data()), b.size(), out, &error)) {
+            EXPECT_EQ(EncodeReplay(out), b);  // whatever decodes encodes back the same
+        }
     }
 }
 

@@ -1,5 +1,5 @@
 // tarkoven-tool replay FILE: plays a replay headless to its end and prints the state
-// hash every 60 frames. The same replay must always print the same lines.
+// hash every 60 frames and at the end. The same replay must always print the same lines.
 #include <cinttypes>
 #include <cstdio>
 #include <string>
@@ -20,8 +20,9 @@ int RunReplayVerb(int argc, char** argv) {
         return 1;
     }
     printf("replay %s: %zu frames\n", argv[1], replay.frames.size());
-    PlayReplayHeadless(replay, 60, [](const ReplayHash& r) {
-        printf("frame %6d  hash %016" PRIx64 "\n", r.frame, r.hash);
+    const int played = PlayReplayHeadless(replay, 60, [](const ReplayHash& r) {
+        printf("%s %6d  hash %016" PRIx64 "\n", r.end ? "end  " : "frame", r.frame, r.hash);
     });
+    printf("played %d of %zu frames\n", played, replay.frames.size());
     return 0;
 }
