@@ -33,11 +33,7 @@ struct CameraState {
     int shakeDuration = 0;
     int shakeX = 0;  // screen pixels
     int shakeY = 0;
-
-    int worldBuffer = -1;  // render target, made once at program start
 };
-
-constexpr int kWorldBufferSize = 920;
 
 bool IsViewFixed(const CameraState& cam);
 
