@@ -17,6 +17,8 @@ const Verb kVerbs[] = {
     {"map-info", "map-info FILE|STAGE [--difficulty D] [--grids]", RunMapInfoVerb},
     {"replay", "replay FILE", RunReplayVerb},
     {"map-render", "map-render FILE.fmf OUT.png [--stage N] [--terrain] [--rows FIRST LAST]", RunMapRenderVerb},
+    {"frame-dump", "frame-dump [--game DIR] [--script FILE] [--frames N] [--out DIR] FRAME...",
+     RunFrameDumpVerb},
 };
 
 }  // namespace

@@ -3,3 +3,4 @@
 int RunReplayVerb(int argc, char** argv);
 int RunMapInfoVerb(int argc, char** argv);
 int RunMapRenderVerb(int argc, char** argv);
+int RunFrameDumpVerb(int argc, char** argv);

@@ -1,0 +1,208 @@
+// tarkoven-tool frame-dump: runs the game headless for a number of frames with scripted
+// input and writes chosen frames as PNG files.
+//
+//   tarkoven-tool frame-dump [--game DIR] [--script FILE] [--frames N] [--out DIR] FRAME...
+//
+// DIR is the game tree holding data/ (default: the working folder). The game runs in a
+// scratch folder with default settings, so the user's Option/ is never touched, and on a
+// virtual clock, so frames cost no waiting. Frame n is the picture the n-th FrameEnd
+// presents, counted from 0. The script has one line per step, '#' starts a comment:
+//
+//   FRAME[-LAST] TOKEN...
+//
+// holds every token from FRAME to LAST (default: that frame only). Tokens: a key name
+// as the KEY CONFIG page shows it (RETURN, SPACE, A, LEFT, ESCAPE, ...), LMB RMB MMB for
+// the mouse buttons, pad=BITS for pad bits, stick=X,Y, mouse=DX,DY (added to each frame's
+// motion) and close (the window closes). The input of frame n reaches the scenes from
+// frame n + 1 on, as it would from a player.
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "core/entry.h"
+#include "core/input.h"
+#include "core/scripted_input.h"
+#include "core/sdl_kit.h"
+#include "tool_verbs.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The SDL kit, stopping after a number of frames and saving the chosen ones as they are
+// presented.
+class DumpingKit : public SdlKit {
+public:
+    int frames = 600;
+    std::set<int> wanted;
+    fs::path outDir;
+    int frame = 0;
+    int written = 0;
+
+    int PumpMessages() override {
+        const int r = SdlKit::PumpMessages();
+        return frame >= frames - 1 ? -1 : r;  // the last frame closes the window
+    }
+
+    void FlipScreen() override {
+        if (wanted.count(frame)) Save();
+        ++frame;
+        SdlKit::FlipScreen();
+    }
+
+private:
+    void Save() {
+        const int target = GetDrawTarget();
+        SetDrawTarget(kBackBuffer);
+        int w = 0, h = 0;
+        std::vector<uint32_t> px;
+        if (ReadDrawTarget(&w, &h, &px)) {
+            // The back buffer's alpha means nothing on screen: save it opaque.
+            for (uint32_t& p : px) p |= 0xFF000000u;
+            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4,
+                                                                SDL_PIXELFORMAT_ARGB8888);
+            char name[32];
+            snprintf(name, sizeof name, "frame%05d.png", frame);
+            const fs::path path = outDir / name;
+            if (s && IMG_SavePNG(s, path.c_str()) == 0) {
+                printf("%s\n", path.c_str());
+                ++written;
+            } else {
+                fprintf(stderr, "frame-dump: could not write %s\n", path.c_str());
+            }
+            SDL_FreeSurface(s);
+        }
+        SetDrawTarget(target);
+    }
+};
+
+int KeyCodeByName(const std::string& name) {
+    for (int code = 1; code < 256; ++code)
+        if (const char* n = KeyName(code); n && name == n) return code;
+    return 0;
+}
+
+bool ParseScript(const std::string& path, ScriptedInput& script, std::string* error) {
+    std::ifstream in(path);
+    if (!in) {
+        *error = "cannot read " + path;
+        return false;
+    }
+    std::string line;
+    for (int lineNo = 1; std::getline(in, line); ++lineNo) {
+        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream words(line);
+        std::string range;
+        if (!(words >> range)) continue;
+        int from = 0, last = 0;
+        char dash = 0;
+        std::istringstream r(range);
+        if (!(r >> from) || from < 0) {
+            *error = "line " + std::to_string(lineNo) + ": no frame number";
+            return false;
+        }
+        last = from;
+        if (r >> dash && (dash != '-' || !(r >> last) || last < from)) {
+            *error = "line " + std::to_string(lineNo) + ": bad frame range " + range;
+            return false;
+        }
+        const int until = last + 1;
+        for (std::string tok; words >> tok;) {
+            int a = 0, b = 0;
+            if (tok == "LMB") {
+                script.HoldMouse(from, until, 1);
+            } else if (tok == "RMB") {
+                script.HoldMouse(from, until, 2);
+            } else if (tok == "MMB") {
+                script.HoldMouse(from, until, 4);
+            } else if (tok == "close") {
+                script.CloseWindow(from);
+            } else if (sscanf(tok.c_str(), "pad=%i", &a) == 1) {
+                script.HoldPad(from, until, uint32_t(a));
+            } else if (sscanf(tok.c_str(), "stick=%d,%d", &a, &b) == 2) {
+                script.HoldStick(from, until, a, b);
+            } else if (sscanf(tok.c_str(), "mouse=%d,%d", &a, &b) == 2) {
+                for (int f = from; f < until; ++f) script.MoveMouse(f, a, b);
+            } else if (int code = KeyCodeByName(tok)) {
+                script.HoldKey(from, until, code);
+            } else {
+                *error = "line " + std::to_string(lineNo) + ": unknown token " + tok;
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+int Usage() {
+    fprintf(stderr,
+            "usage: tarkoven-tool frame-dump [--game DIR] [--script FILE] [--frames N] "
+            "[--out DIR] FRAME...\n");
+    return 2;
+}
+
+}  // namespace
+
+int RunFrameDumpVerb(int argc, char** argv) {
+    fs::path gameDir = fs::current_path(), outDir = fs::current_path();
+    std::string scriptPath;
+    DumpingKit kit;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (a == "--game" && hasValue) {
+            gameDir = fs::absolute(argv[++i]);
+        } else if (a == "--script" && hasValue) {
+            scriptPath = fs::absolute(argv[++i]).string();
+        } else if (a == "--out" && hasValue) {
+            outDir = fs::absolute(argv[++i]);
+        } else if (a == "--frames" && hasValue) {
+            kit.frames = atoi(argv[++i]);
+        } else if (!a.empty() && a[0] != '-' && atoi(a.c_str()) >= 0) {
+            kit.wanted.insert(atoi(a.c_str()));
+        } else {
+            return Usage();
+        }
+    }
+    if (kit.frames < 1) return Usage();
+    if (!fs::is_directory(gameDir / "data")) {
+        fprintf(stderr, "frame-dump: no data/ in %s\n", gameDir.c_str());
+        return 1;
+    }
+    ScriptedInput script;
+    std::string error;
+    if (!scriptPath.empty() && !ParseScript(scriptPath, script, &error)) {
+        fprintf(stderr, "frame-dump: %s\n", error.c_str());
+        return 1;
+    }
+    std::error_code ec;
+    fs::create_directories(outDir, ec);
+    kit.outDir = outDir;
+
+    // A scratch working folder that sees the game's data but keeps its own settings.
+    const fs::path scratch = fs::temp_directory_path() / ("tarkoven-dump-" + std::to_string(getpid()));
+    fs::create_directories(scratch, ec);
+    fs::create_symlink(gameDir / "data", scratch / "data", ec);
+    const fs::path oldDir = fs::current_path();
+    fs::current_path(scratch);
+
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    VirtualClock clock;
+    kit.SetClock(&clock);
+    kit.SetInputSource(&script);
+    const int rc = RunProgram(kit);
+
+    fs::current_path(oldDir);
+    fs::remove_all(scratch, ec);
+    printf("%d frames run, %d written\n", kit.frame, kit.written);
+    return rc == 0 && kit.written == int(kit.wanted.size()) ? 0 : 1;
+}
