@@ -50,7 +50,11 @@ bool SdlKit::VoiceIsOurs(const Sound& s, int v) const {
 
 int SdlKit::LoadSound(const std::string& path) {
     if (!audioOpen_) return -1;
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());  // WAV and Ogg Vorbis alike
+    // WAV and Ogg Vorbis alike. The file is closed here: the mixer does not always close
+    // it itself when the contents are not a sound.
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
+    if (file) SDL_RWclose(file);
     if (!chunk) {
         fprintf(stderr, "sound not loaded: %s\n", path.c_str());
         return -1;
