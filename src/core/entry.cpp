@@ -7,6 +7,8 @@
 #include "core/game.h"
 #include "core/input_state.h"
 #include "frontend/scenes.h"
+#include "persist/balance_table.h"
+#include "stage/camera.h"
 #include "stage/stage_flow.h"
 
 SceneTable GameScenes() {
@@ -39,8 +41,10 @@ void DisplayStart(Game& g) {
     kit.SetFontStyle(2);
 
     // LoadHiScores(g), LoadScreenshotCounter(g), LoadCollection(g) join here when the
-    // records land; LoadBalanceTable(g) when the balance table lands; LoadSoundBank(g) and
-    // the clearing of sound requests and cool-downs when the sound bank lands.
+    // records land.
+    LoadBalanceTable(g);
+    // LoadSoundBank(g) and the clearing of sound requests and cool-downs join here when
+    // the sound bank lands.
     // The common image set (fonts, cursors, tank and enemy sheets, effects) loads here
     // when stage setup lands.
 
@@ -102,9 +106,10 @@ void RunTitleLoop(Game& g, const SceneTable& scenes) {
     ProgramState& p = g.program;
     GameProgress& gp = g.progress;
     for (;;) {
-        // Camera mode, darkening and pause return to their start values when the stage
-        // lands; StopMusic(g) when the sound bank lands; the last stage's chip sheets are
-        // freed when stage setup lands.
+        g.camera.mode = kCameraFollow;
+        // The screen darkening and the pause return to their start values here when the
+        // stage frame loop lands; StopMusic(g) when the sound bank lands; the last stage's
+        // chip sheets are freed when stage setup lands.
         ResetSceneFrame(g);
         gp.outcome = kOutcomeNone;
         ResetForTitle(g);

@@ -250,3 +250,23 @@ TEST_F(KitImages, TextIsDrawnInItsColourAndMeasured) {
         for (int x = 100; x < 100 + w20; ++x) red += (px[size_t(y * w + x)] & 0xFFFFFF) == 0xFF0000u;
     EXPECT_GT(red, 20);
 }
+
+TEST_F(KitImages, ScreenModeAndWindowModeChangeKeepTheKitWorking) {
+    // The display restart: full screen at 1024 x 768, then back to a window.
+    kit.ChangeWindowMode(false);
+    kit.SetScreenMode(1024, 768, 32, 60);
+    int w = 0, h = 0;
+    std::vector<uint32_t> px;
+    ASSERT_TRUE(kit.ReadDrawTarget(&w, &h, &px));
+    EXPECT_EQ(w, 1024);
+    EXPECT_EQ(h, 768);
+    kit.DrawRect(1000, 700, 1010, 710, 0xFF0000, true);
+    EXPECT_EQ(Pixel(1005, 705), 0xFF0000u);
+    kit.FlipScreen();
+    kit.ChangeWindowMode(true);
+    kit.SetScreenMode(640, 480, 32, 60);
+    ASSERT_TRUE(kit.ReadDrawTarget(&w, &h, &px));
+    EXPECT_EQ(w, 640);
+    const SDL_Rect shown = kit.PresentRect();
+    EXPECT_EQ(shown.w * 3, shown.h * 4);
+}
