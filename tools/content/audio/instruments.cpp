@@ -169,7 +169,9 @@ Wave KickHit(int rate, int tuning) {
         double t = double(i) / rate;
         double f = base + 110 * std::exp(-t / 0.03);
         double body = o.Next(Shape::Sine, f, rate) * std::exp(-t / 0.16);
-        double click = rng.Bipolar() * std::exp(-t / 0.002) * 0.4;
+        // The beater's click rises over a third of a millisecond: an instant start would
+        // be a step in the wave, and on the first beat of a loop an audible seam.
+        double click = rng.Bipolar() * std::exp(-t / 0.002) * 0.4 * std::min(1.0, t / 0.0003);
         w.s[i] = float(std::tanh(1.6 * (body + click)));
     }
     return w;

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "audio/sound_files.h"
+#include "audio/file_writers.h"
 #include "audio/sound_list.h"
 
 namespace fs = std::filesystem;

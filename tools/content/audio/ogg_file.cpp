@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "audio/sound_files.h"
+#include "audio/file_writers.h"
 
 static bool WritePage(FILE* f, const ogg_page& page) {
     return fwrite(page.header, 1, size_t(page.header_len), f) == size_t(page.header_len) &&

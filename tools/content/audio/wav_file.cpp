@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "audio/sound_files.h"
+#include "audio/file_writers.h"
 
 static void Put16(FILE* f, uint16_t v) {
     uint8_t b[2] = {uint8_t(v), uint8_t(v >> 8)};

@@ -1,0 +1,65 @@
+// The bank and the music on the real SDL kit (dummy audio driver), where "is playing"
+// comes from the mixer.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "audio/sound.h"
+#include "core/sdl_kit.h"
+
+class SdlSound : public testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        kit.ChangeWindowMode(true);
+        ASSERT_EQ(kit.PlatformInit(), 0);
+        if (!kit.AudioOpen()) GTEST_SKIP() << "no audio device";
+        g = std::make_unique<Game>(kit);
+        g->settings.seVolume = 80;
+        g->settings.musicVolume = 80;
+        LoadSoundBank(*g);
+    }
+    void TearDown() override {
+        if (g) FreeAllSounds(*g);
+        kit.PlatformEnd();
+    }
+    SdlKit kit;
+    std::unique_ptr<Game> g;
+};
+
+TEST_F(SdlSound, TheWholeBankLoadsAndARequestedEffectPlays) {
+    for (int id = 0; id <= 41; ++id) {
+        if (id == 31 || (id >= 34 && id <= 36)) continue;
+        EXPECT_GT(g->sound.seHandle[id], 0) << id;
+    }
+    RequestSound(*g, 27);
+    EXPECT_FALSE(SoundPlaying(*g, 27));
+    FlushSoundRequests(*g);
+    EXPECT_TRUE(SoundPlaying(*g, 27));
+    StopAllSounds(*g);
+    EXPECT_FALSE(SoundPlaying(*g, 27));
+}
+
+TEST_F(SdlSound, TheEngineWaitsForTheStopNoiseBeforeIdling) {
+    EngineIdle(*g);
+    EXPECT_TRUE(SoundPlaying(*g, 14));
+    EngineIdle(*g);
+    EXPECT_EQ(g->sound.engineState, kEngineStopping);  // the noise is half a second long
+    StopEngineSounds(*g);
+    EXPECT_FALSE(SoundPlaying(*g, 14));
+}
+
+TEST_F(SdlSound, StageSoundsAndMusicLoadAndPlay) {
+    LoadStageSounds(*g, 24);
+    for (int id = 46; id <= 56; ++id) EXPECT_GT(g->sound.seHandle[id], 0) << id;
+    LoadMusic(*g, 8);
+    PlayMusicSlot(*g, 0);
+    EXPECT_TRUE(kit.IsSoundPlaying(g->sound.musicHandle[0]));
+    PlayMusicSlot(*g, 1);
+    EXPECT_FALSE(kit.IsSoundPlaying(g->sound.musicHandle[0]));
+    EXPECT_TRUE(kit.IsSoundPlaying(g->sound.musicHandle[1]));
+    StopMusic(*g);
+    EXPECT_FALSE(kit.IsSoundPlaying(g->sound.musicHandle[1]));
+}
