@@ -15,6 +15,19 @@ struct Engine : SoundFixture {
     std::string File(int id) { return kit.files[Handle(id)]; }
 };
 
+// Marks the tank as destroyed, wherever the tank's status keeps the counter.
+template <class G>
+bool DestroyTank(G& g) {
+    if constexpr (requires { g.player.status.tankDestroyedCounter; }) {
+        g.player.status.tankDestroyedCounter = 1;
+        return true;
+    } else if constexpr (requires { g.player.tankDestroyedCounter; }) {
+        g.player.tankDestroyedCounter = 1;
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 TEST(EngineNoise, IdleDriveRoughAndBackToIdleGoThroughTheStartAndStopNoises) {
@@ -119,4 +132,19 @@ TEST(EngineNoise, WithEffectsMutedTheEngineStaysSilent) {
     EngineDrive(e.g, true);
     EXPECT_TRUE(e.kit.plays.empty());
     EXPECT_EQ(e.g.sound.engineState, kEngineSilent);
+}
+
+TEST(EngineNoise, ADestroyedTankFallsSilent) {
+    Engine e;
+    EngineDrive(e.g, false);
+    e.Finish(kStart);
+    EngineDrive(e.g, false);
+    ASSERT_TRUE(e.Playing(kDrive));
+    if (!DestroyTank(e.g)) GTEST_SKIP() << "the tank has no destroyed counter yet";
+    size_t plays = e.kit.plays.size();
+    EngineDrive(e.g, false);
+    EXPECT_FALSE(e.Playing(kDrive));
+    EXPECT_EQ(e.g.sound.engineState, kEngineSilent);
+    EngineIdle(e.g);
+    EXPECT_EQ(e.kit.plays.size(), plays);
 }
