@@ -187,8 +187,15 @@ void Gain(Wave& w, double g) {
 
 void Mix(Wave& dst, const Wave& src, double gain, double at) {
     size_t start = size_t(std::max(0.0, at) * dst.rate + 0.5);
-    if (dst.s.size() < start + src.s.size()) dst.s.resize(start + src.s.size(), 0.0f);
-    for (size_t i = 0; i < src.s.size(); ++i) dst.s[start + i] += float(src.s[i] * gain);
+    size_t n = src.s.size();
+    if (dst.s.size() < start + n) dst.s.resize(start + n, 0.0f);
+    // The last 3 ms fade out: a part cut off before it has died away would click.
+    size_t fade = std::min(n / 4, size_t(dst.rate * 3 / 1000));
+    for (size_t i = 0; i < n; ++i) {
+        double g = gain;
+        if (i + fade >= n && fade > 0) g *= double(n - 1 - i) / double(fade);
+        dst.s[start + i] += float(src.s[i] * g);
+    }
 }
 
 void FadeEdges(Wave& w, double inSeconds, double outSeconds) {

@@ -92,6 +92,7 @@ Wave Filter(const Wave& w, Pass pass, const Curve& cutoff, double q = 0.707);
 void Drive(Wave& w, double amount);  // tanh saturation, level kept
 void Gain(Wave& w, double g);
 // Adds `src` into `dst` scaled by `gain`, starting at `at` seconds; grows dst if needed.
+// The end of `src` is faded over 3 ms so a part cut short does not click.
 void Mix(Wave& dst, const Wave& src, double gain = 1.0, double at = 0.0);
 // Short fades at both ends so a one-shot never clicks.
 void FadeEdges(Wave& w, double inSeconds, double outSeconds);

@@ -161,7 +161,7 @@ Wave OrganNote(int rate, double f, double gate, float) {
 }
 
 Wave KickHit(int rate, int tuning) {
-    Wave w = Make(rate, 0.35);
+    Wave w = Make(rate, 0.5);
     Oscillator o;
     Rng rng(11);
     double base = 48 * std::pow(2.0, tuning / 12.0);
@@ -211,7 +211,7 @@ Wave TomHit(int rate, double f, double tau) {
 
 }  // namespace
 
-Wave RenderNote(Instrument inst, int pitch, double gateSeconds, float vel, int rate) {
+static Wave Voice(Instrument inst, int pitch, double gateSeconds, float vel, int rate) {
     double f = NoteHz(pitch);
     switch (inst) {
     case Instrument::Bass: return BassNote(rate, f, gateSeconds, vel, false);
@@ -233,6 +233,12 @@ Wave RenderNote(Instrument inst, int pitch, double gateSeconds, float vel, int r
     case Instrument::Timpani: return TomHit(rate, 55 * std::pow(2.0, pitch / 12.0), 0.5);
     }
     return Wave(rate, 0);
+}
+
+Wave RenderNote(Instrument inst, int pitch, double gateSeconds, float vel, int rate) {
+    Wave w = Voice(inst, pitch, gateSeconds, vel, rate);
+    FadeEdges(w, 0, 0.005);  // drums are cut while still ringing faintly
+    return w;
 }
 
 bool IsDrum(Instrument inst) { return inst >= Instrument::Kick; }

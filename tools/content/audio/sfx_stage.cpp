@@ -183,7 +183,8 @@ static Wave GearLoop() {
 static Wave GearStart() {
     Wave w = Motor(1.0, Glide(20, 60, 0.8), 782);
     Gain(w, 0.5);
-    Envelope(w, Ramp(0.2, 1.0, 0.6));
+    // Up to speed, then handed over to the running loop.
+    Envelope(w, [](double t) { return std::min(1.0, 0.2 + t / 0.75) * std::min(1.0, (1.0 - t) / 0.1); });
     double at = 0.15, gap = 0.4;
     for (int i = 0; i < 10 && at < 0.95; ++i, at += gap, gap = std::max(0.125, gap * 0.72))
         Mix(w, Clank(0.15, 270, 0.035, 783), 0.6, at);
@@ -247,7 +248,8 @@ static Wave JetEngine(double seconds, bool flyBy, uint32_t seed) {
     Wave rumble = Filter(Noise(R, seconds, seed + 1), Pass::Low, Const(250));
     Mix(roar, rumble, 1.0);
     double mid = seconds * 0.45;
-    Curve pitch = flyBy ? Curve([=](double t) { return 2600 * (t < mid ? 1.06 : 0.94) - 80 * (t - mid) * (t - mid); })
+    // Passing overhead the whine slides down smoothly from above its pitch to below it.
+    Curve pitch = flyBy ? Curve([=](double t) { return 2600 * (1 - 0.06 * std::tanh((t - mid) * 5)); })
                         : Glide(1800, 3200, seconds * 0.6);
     Wave whine = Tone(R, seconds, Shape::Sine, pitch);
     Mix(roar, whine, 0.15);
