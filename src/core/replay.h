@@ -58,6 +58,7 @@ public:
     RawInput Next() override;
     int frame() const { return next_; }
     bool finished() const { return next_ >= int(replay_.frames.size()); }
+    void Rewind() { next_ = 0; }
 
 private:
     const Replay& replay_;

@@ -16,6 +16,7 @@ const Verb kVerbs[] = {
     {"help", "help", nullptr},
     {"map-info", "map-info FILE|STAGE [--difficulty D] [--grids]", RunMapInfoVerb},
     {"replay", "replay FILE", RunReplayVerb},
+    {"bench", "bench [--benchmark_filter=REGEX]", RunBenchVerb},
     {"map-render", "map-render FILE.fmf OUT.png [--stage N] [--terrain] [--rows FIRST LAST]", RunMapRenderVerb},
     {"frame-dump", "frame-dump [--game DIR] [--script FILE] [--frames N] [--out DIR] FRAME...",
      RunFrameDumpVerb},

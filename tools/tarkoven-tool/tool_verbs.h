@@ -4,3 +4,4 @@ int RunReplayVerb(int argc, char** argv);
 int RunMapInfoVerb(int argc, char** argv);
 int RunMapRenderVerb(int argc, char** argv);
 int RunFrameDumpVerb(int argc, char** argv);
+int RunBenchVerb(int argc, char** argv);
