@@ -1,0 +1,32 @@
+#include "audio/sound.h"
+#include "core/game.h"
+#include "core/input.h"
+
+namespace {
+constexpr int kCursorSound = 0;  // "data/se/menu/cursor.wav"
+}
+
+int16_t MenuCursor(Game& g, int count, int top, int step, int current, bool withSound,
+                   int height) {
+    if (g.input.pointerActive) {
+        // The entry under the pointer; between entries nothing is selected.
+        for (int i = 0; i < count; ++i) {
+            const int entryTop = top + i * step;
+            if (g.input.pointerY >= entryTop && g.input.pointerY < entryTop + height) {
+                if (i != current && withSound) RequestSound(g, kCursorSound);
+                return int16_t(i);
+            }
+        }
+        return -1;
+    }
+    if (IsMenuStep(PadSlotHold(g, kSlotUp))) {
+        --current;
+        RequestSound(g, kCursorSound);
+    } else if (IsMenuStep(PadSlotHold(g, kSlotDown))) {
+        ++current;
+        RequestSound(g, kCursorSound);
+    }
+    if (current < 0) current = count - 1;
+    if (current >= count) current = 0;
+    return int16_t(current);
+}
