@@ -121,7 +121,8 @@ int16_t ApproachShort(int16_t step, int16_t current, int16_t target) {
 
 namespace {
 
-int RankWeight(int rank) { return std::min(10, rank / 20); }
+// The rank is 0..200; one below 0 (a damaged save) weighs as 0, so no divisor reaches 0.
+int RankWeight(int rank) { return std::clamp(rank / 20, 0, 10); }
 
 int ClampDifficulty(int d) { return std::clamp(d, 0, 3); }
 

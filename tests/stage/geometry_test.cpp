@@ -99,6 +99,8 @@ TEST(DifficultyScaling, FireIntervals) {
         {3, 0, 100, 133},
         {3, 200, 100, 100},  // rank weight 10: * 40 / 40
         {3, 400, 100, 100},  // the weight stops at 10
+        {3, -600, 100, 133}, // a rank below 0 weighs as 0 (no division by 0)
+        {3, -20, 100, 133},
         {3, 0, 0, 0},        // zero stays zero
         {3, 0, 1, 4},        // at least 4
     };
@@ -132,6 +134,9 @@ TEST(DifficultyScaling, FixedIntervalsAndSpeeds) {
     g->progress.rank = 200;
     EXPECT_NEAR(ScaleEnemySpeed(*g, 2), 2 * 38.0 / 32 * 40 / 20, 1e-12);
     EXPECT_EQ(ScaleEnemySpeed(*g, 100), 16);
+    g->progress.rank = -600;
+    EXPECT_EQ(ScaleIntervalFixed(*g, 100), 133);
+    EXPECT_NEAR(ScaleEnemySpeed(*g, 2), 2 * 38.0 / 32 * 40 / 30, 1e-12);
 }
 
 }  // namespace
