@@ -189,6 +189,25 @@ TEST_F(TerrainTest, CellsOutsideTheMapAreSkipped) {
     EXPECT_EQ(Hit(10, kTerrainVehicle, -1e9, 1e12, 0, 0), kNoContact);
 }
 
+TEST_F(TerrainTest, TheScanReachesTwoCellsAroundButOneRowLessBelow) {
+    // A circle of radius 10 ends in cell (5, 5) after a long move straight through a wall
+    // two cells away. Columns 3..7 and rows 3..6 are scanned: the row two below is not.
+    struct Case {
+        int column, row;
+        double prevX, prevY;
+        bool scanned;
+    } cases[] = {
+        {5, 3, 176, 52, true},  {5, 7, 176, 300, false}, {5, 6, 176, 300, true},
+        {3, 5, 52, 176, true},  {7, 5, 300, 176, true},  {8, 5, 330, 176, false},
+    };
+    for (const Case& k : cases) {
+        Put(k.column, k.row, 1);
+        int result = Hit(10, kTerrainVehicle, 176, 176, k.prevX, k.prevY);
+        EXPECT_EQ(result != kNoContact, k.scanned) << k.column << "," << k.row;
+        Put(k.column, k.row, 0);
+    }
+}
+
 TEST_F(TerrainTest, SightIsBlockedByWhatTheModeSees) {
     // Looking right along row 5 from column 1 to column 10; something on column 5.
     const double x = 48, y = 176, tx = 336;
