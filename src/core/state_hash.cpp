@@ -8,6 +8,8 @@ uint64_t StateHash(const Game& g) {
     HashRecord(h, g.input);
     HashRecord(h, g.progress);
     HashRecord(h, g.settings);
+    HashRecord(h, g.player);
+    HashRecord(h, g.effects);
     return h.value();
 }
 

@@ -57,3 +57,7 @@ void HashRecord(StateHasher& h, const RandomState& r);
 void HashRecord(StateHasher& h, const InputState& in);
 void HashRecord(StateHasher& h, const GameProgress& p);
 void HashRecord(StateHasher& h, const Settings& s);
+struct PlayerState;
+void HashRecord(StateHasher& h, const PlayerState& p);
+struct EffectsState;
+void HashRecord(StateHasher& h, const EffectsState& fx);
