@@ -87,6 +87,10 @@ bool ReadControls(Game& g, int& moveAngle) {
     AimPointerUpdate(g);
     g.kit.SetMousePosition(240, 240);
     int turn = std::clamp((g.input.pointerX - 240) / 4, -16, 16);
+    // The offset is used up by this turn: a resting mouse must not keep the turret
+    // turning (the pointer keeps its last value while the mouse does not move).
+    g.input.pointerX = 240;
+    g.input.pointerY = 240;
     if (turn == 0) {
         if (Hold(g, g.settings.padBinding[kPadTurnLeft]) >= 1) turn = -4;
         if (Hold(g, g.settings.padBinding[kPadTurnRight]) >= 1) turn = 4;

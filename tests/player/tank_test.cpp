@@ -74,6 +74,14 @@ TEST_F(TankTest, TheMouseTurnsTheViewAtMostSixteenUnits) {
     }
 }
 
+TEST_F(TankTest, AMouseAtRestStopsTurningTheTurret) {
+    kit.SetMousePosition(340, 240);
+    UpdateTank(*g);
+    EXPECT_EQ(g->player.tank.viewAngle, 768 + 16);
+    for (int i = 0; i < 5; ++i) UpdateTank(*g);  // the mouse stays put
+    EXPECT_EQ(g->player.tank.viewAngle, 768 + 16);
+}
+
 TEST_F(TankTest, TheTurnButtonsTurnByFourAndRightWins) {
     Pad(g->settings.padBinding[2], 1);
     UpdateTank(*g);
