@@ -76,9 +76,10 @@ void LoadEffectImages(Game& g) {
     }
     im.effect[32 * kEffectImagesPerKind] = g.kit.LoadImage("data/effect/boss_death.png");
 
-    // Hazard objects: 16 frames each, the homing projectile and the drifting mine.
-    LoadStrip(g, &im.hazard[0], "data/effect/hazard0.png", 16, 4, 4, 32, 32);
-    LoadStrip(g, &im.hazard[kHazardImagesPerKind], "data/effect/hazard1.png", 16, 4, 4, 32, 32);
+    // Hazard objects: the homing projectile flies on frames 4..7, the drifting mine opens
+    // on frames 0..3 (the mine picture the enemy mines use).
+    LoadStrip(g, &im.hazard[0], "data/bullet/homing.png", 8, 4, 2, 32, 32);
+    LoadStrip(g, &im.hazard[kHazardImagesPerKind], "data/enemy/mine.png", 4, 2, 2, 32, 32);
 
     // Wrecks: enemy remains 0..4, the tank, two wall remains.
     for (int k = 0; k < 5; ++k) {

@@ -10,6 +10,7 @@
 #include "player/shots.h"
 #include "stage/camera.h"
 #include "stage/geometry.h"
+#include "stage/hit_tests.h"
 #include "stage/terrain.h"
 
 namespace {
@@ -248,15 +249,8 @@ void DrawHazard(Game& g, int slot) {
 
 bool CircleHitsHazard(Game& g, double r, double x, double y, const Hazard& h) {
     if (h.state != 1 && h.state != 2) return false;
-    for (int c = 0; c < 4; ++c) {
-        if (h.circleRadius[c] < 0) break;
-        const double cx = OffsetX(g, h.x, h.circleForward[c], h.circleSide[c], h.drawAngle);
-        const double cy = OffsetY(g, h.y, h.circleForward[c], h.circleSide[c], h.drawAngle);
-        const double reach = r + h.circleRadius[c];
-        const double ddx = cx - x, ddy = cy - y;
-        if (ddx * ddx + ddy * ddy < reach * reach) return true;
-    }
-    return false;
+    return CircleHitsCircleList(g.trig, r, x, y, h.circleRadius, h.circleForward, h.circleSide, 4,
+                                h.x, h.y, h.drawAngle);
 }
 
 bool TankHitsHazard(Game& g, const Hazard& h) {

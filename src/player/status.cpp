@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "effects/effects.h"
 #include "effects/wrecks.h"
+#include "player/tank.h"
 #include "stage/camera.h"
 
 namespace {
@@ -168,4 +169,14 @@ void ResetStatusForStage(Game& g) {
     g.player.tankDestroyedCounter = 0;
     g.player.fuelOutCounter = 0;
     s.darkening = 0;
+}
+
+void ResetPlayerForNewGame(Game& g) {
+    g.player.status = CrewStatus{};
+    // A loaded game starts with the crew member it was saved with.
+    g.player.status.incomingSlot = g.player.status.lastCrewSlot = g.progress.activeCrew;
+    g.player.weapons = WeaponState{};
+    g.player.tankDestroyedCounter = 0;
+    g.player.fuelOutCounter = 0;
+    ResetTankForNewGame(g);
 }

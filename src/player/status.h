@@ -34,3 +34,6 @@ RestoredFigures RestoreAfterStage(Game& g);
 
 // Stage start: the status of the previous stage is forgotten (crew and fuel stay).
 void ResetStatusForStage(Game& g);
+// A new game: no hand-over, no cooldowns, no messages, the counters at 0, the tank and
+// its weapons as new.
+void ResetPlayerForNewGame(Game& g);
