@@ -292,7 +292,6 @@ void FinalMove(Game& g, Move& m) {
 
 void UpdateTank(Game& g) {
     PlayerTank& t = g.player.tank;
-    CrewStatus& s = g.player.status;
 
     // 1. The shove of last frame's contact, and the one-frame bounce.
     const double pushX = t.pushSpeed * g.trig.cos[NormalizeAngle(t.pushDirection)];
