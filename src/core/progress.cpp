@@ -84,6 +84,8 @@ int16_t ComputeCrewPair(const int16_t crew[3]) {
 void ComputeCrewPair(Game& g) { g.progress.crewPair = ComputeCrewPair(g.progress.crew); }
 
 void NewGameInit(Game& g) {
+    // Nothing of the last game's ending carries over: the tank starts whole.
+    g.player.tankDestroyedCounter = 0;
     ComputeCrewPair(g);
     LoadGameImages(g);
 }

@@ -89,8 +89,10 @@ TEST_F(ProgressFiles, GameImagesLoadByCrewAndFreeToNone) {
     p.crew[0] = 0;
     p.crew[1] = 3;
     p.crew[2] = 4;
+    g->player.tankDestroyedCounter = 128;  // the last game ended with the tank lost
     NewGameInit(*g);
     EXPECT_EQ(p.crewPair, 5);
+    EXPECT_EQ(g->player.tankDestroyedCounter, 0);
     const GameImages& im = p.images;
     EXPECT_EQ(kit.What(im.conversationFaces[0][7]), "data/kaiwa/ce04.png#7");
     EXPECT_EQ(kit.What(im.conversationFaces[1][0]), "data/kaiwa/ce05.png#0");
