@@ -6,6 +6,8 @@
 #include <new>
 
 #include "core/game.h"
+#include "player/status.h"
+#include "player/tank.h"
 
 namespace {
 
@@ -67,6 +69,9 @@ void ResetForTitle(Game& g) {
     p.armour = 1000.0;
     p.tankSpeed = 1.6;
     p.fuel = kFullFuel;
+    g.player.status.incomingSlot = 0;
+    g.player.status.lastCrewSlot = 0;
+    ResetTankForNewGame(g);
 }
 
 int16_t ComputeCrewPair(const int16_t crew[3]) {
@@ -84,8 +89,10 @@ int16_t ComputeCrewPair(const int16_t crew[3]) {
 void ComputeCrewPair(Game& g) { g.progress.crewPair = ComputeCrewPair(g.progress.crew); }
 
 void NewGameInit(Game& g) {
-    // Nothing of the last game's ending carries over: the tank starts whole.
-    g.player.tankDestroyedCounter = 0;
+    // Nothing of the last game carries over: no hand-over, repair or message under way,
+    // the tank whole, its fuel-out count and the frame count at 0.
+    ResetPlayerForNewGame(g);
+    g.stage.frameCounter = 0;
     ComputeCrewPair(g);
     LoadGameImages(g);
 }

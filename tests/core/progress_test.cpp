@@ -90,9 +90,17 @@ TEST_F(ProgressFiles, GameImagesLoadByCrewAndFreeToNone) {
     p.crew[1] = 3;
     p.crew[2] = 4;
     g->player.tankDestroyedCounter = 128;  // the last game ended with the tank lost
+    g->player.fuelOutCounter = 40;
+    g->player.status.fallenMessageTimer = 30;
+    g->player.weapons.longMessageTimer = 12;
+    g->stage.frameCounter = 5000;
     NewGameInit(*g);
     EXPECT_EQ(p.crewPair, 5);
     EXPECT_EQ(g->player.tankDestroyedCounter, 0);
+    EXPECT_EQ(g->player.fuelOutCounter, 0);
+    EXPECT_EQ(g->player.status.fallenMessageTimer, 0);
+    EXPECT_EQ(g->player.weapons.longMessageTimer, 0);
+    EXPECT_EQ(g->stage.frameCounter, 0);
     const GameImages& im = p.images;
     EXPECT_EQ(kit.What(im.conversationFaces[0][7]), "data/kaiwa/ce04.png#7");
     EXPECT_EQ(kit.What(im.conversationFaces[1][0]), "data/kaiwa/ce05.png#0");
@@ -137,8 +145,16 @@ TEST(Progress, NewGameAfterAGameOverStartsFresh) {
     p.tankSpeed = 2.5;
     p.fuel = 0;
     p.outcome = kOutcomeGameOver;
+    g->player.status.lastCrewSlot = 2;
+    g->player.status.incomingSlot = 1;
+    g->player.tank.viewAngle = 100;
+    g->player.tank.x = 900;
 
     ResetForTitle(*g);
+    EXPECT_EQ(g->player.status.lastCrewSlot, 0);
+    EXPECT_EQ(g->player.status.incomingSlot, 0);
+    EXPECT_EQ(g->player.tank.viewAngle, 768);
+    EXPECT_EQ(g->player.tank.x, 0.0);
     EXPECT_EQ(p.score, 0);
     EXPECT_EQ(p.shownScore, 0);
     EXPECT_EQ(p.money, 0);
