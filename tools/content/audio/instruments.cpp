@@ -33,7 +33,7 @@ Wave BassNote(int rate, double f, double gate, float vel, bool square) {
         if ((i & 15) == 0) lp.Set(f * 2 + 150 + 2000 * vel * std::exp(-t / 0.09), 1.6, rate);
         float x = square ? a.Next(Shape::Square, f, rate, 0.5) * 0.7f : a.Next(Shape::Saw, f, rate);
         x += 0.5f * sub.Next(Shape::Sine, f * (square ? 1.0 : 0.5), rate);
-        w.s[i] = float(lp.Process(x).low * env.At(t));
+        w.s[i] = float(0.75 * lp.Process(x).low * env.At(t));  // a saw bass carries a lot of energy
     }
     return w;
 }

@@ -2,10 +2,10 @@
 
 Drums AddDrums(Song& s, float gain) {
     Drums d;
-    d.kick = &s.Add(Instrument::Kick, 0.9f * gain, 0.0f, 0.05f);
+    d.kick = &s.Add(Instrument::Kick, 0.6f * gain, 0.0f, 0.05f);
     d.snare = &s.Add(Instrument::Snare, 0.55f * gain, 0.05f, 0.25f);
-    d.hat = &s.Add(Instrument::HatClosed, 0.22f * gain, 0.3f, 0.05f);
-    d.open = &s.Add(Instrument::HatOpen, 0.18f * gain, 0.3f, 0.1f);
+    d.hat = &s.Add(Instrument::HatClosed, 0.35f * gain, 0.3f, 0.05f);
+    d.open = &s.Add(Instrument::HatOpen, 0.25f * gain, 0.3f, 0.1f);
     d.crash = &s.Add(Instrument::Crash, 0.25f * gain, -0.3f, 0.2f);
     d.tom = &s.Add(Instrument::Tom, 0.5f * gain, -0.15f, 0.2f);
     return d;

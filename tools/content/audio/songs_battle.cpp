@@ -8,8 +8,8 @@ Song BossTheme() {
     Song s;
     s.bpm = 160;
     s.loop = true;
-    Track& brass = s.Add(Instrument::Brass, 0.32f, 0.05f, 0.25f);
-    Track& lead = s.Add(Instrument::Lead, 0.2f, -0.2f, 0.3f);
+    Track& brass = s.Add(Instrument::Brass, 0.45f, 0.05f, 0.25f);
+    Track& lead = s.Add(Instrument::Lead, 0.28f, -0.2f, 0.3f);
     Track& bass = s.Add(Instrument::Bass, 0.55f);
     Track& organ = s.Add(Instrument::Organ, 0.12f, 0.3f, 0.3f);
     Track& strings = s.Add(Instrument::Strings, 0.12f, -0.35f, 0.4f);
@@ -71,7 +71,7 @@ Song LastBossTheme() {
     Song s;
     s.bpm = 148;
     s.loop = true;
-    Track& brass = s.Add(Instrument::Brass, 0.32f, 0.0f, 0.3f);
+    Track& brass = s.Add(Instrument::Brass, 0.42f, 0.0f, 0.3f);
     Track& choir = s.Add(Instrument::Choir, 0.3f, -0.25f, 0.5f);
     Track& strings = s.Add(Instrument::Strings, 0.16f, 0.3f, 0.45f);
     Track& bass = s.Add(Instrument::Bass, 0.55f);

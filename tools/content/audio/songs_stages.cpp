@@ -316,7 +316,7 @@ Song StageTheme6() {
     Song s;
     s.bpm = 112;
     s.loop = true;
-    Track& brass = s.Add(Instrument::Brass, 0.3f, 0.0f, 0.3f);
+    Track& brass = s.Add(Instrument::Brass, 0.38f, 0.0f, 0.3f);
     Track& choir = s.Add(Instrument::Choir, 0.28f, -0.2f, 0.5f);
     Track& bass = s.Add(Instrument::Bass, 0.55f);
     Track& organ = s.Add(Instrument::Organ, 0.1f, 0.3f, 0.3f);

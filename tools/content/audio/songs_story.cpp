@@ -19,13 +19,13 @@ Song TitleTheme() {
     Song s;
     s.bpm = 112;
     s.tailSeconds = 3.5;
-    Track& brass = s.Add(Instrument::Brass, 0.34f, 0.0f, 0.3f);
-    Track& lead = s.Add(Instrument::Lead, 0.24f, 0.2f, 0.3f);
+    Track& brass = s.Add(Instrument::Brass, 0.42f, 0.0f, 0.3f);
+    Track& lead = s.Add(Instrument::Lead, 0.3f, 0.2f, 0.3f);
     Track& strings = s.Add(Instrument::Strings, 0.2f, -0.3f, 0.45f);
     Track& choir = s.Add(Instrument::Choir, 0.22f, 0.25f, 0.5f);
     Track& bass = s.Add(Instrument::Bass, 0.45f);
     Track& arp = s.Add(Instrument::Pluck, 0.12f, 0.45f, 0.3f);
-    Track& timp = s.Add(Instrument::Timpani, 0.6f, 0.0f, 0.3f);
+    Track& timp = s.Add(Instrument::Timpani, 0.45f, 0.0f, 0.3f);
     Drums d = AddDrums(s);
 
     double t = 0;
