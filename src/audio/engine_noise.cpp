@@ -5,18 +5,8 @@
 namespace {
 
 // The tank is lost, out of fuel, or the result screen has begun: the engine is quiet.
-// The counters belong to the tank's status and the stage; they are read where they live.
-template <class G>
-bool TankOutOfAction(const G& g) {
-    bool off = false;
-    if constexpr (requires { g.player.tankDestroyedCounter; }) off = off || g.player.tankDestroyedCounter > 0;
-    if constexpr (requires { g.player.status.tankDestroyedCounter; })
-        off = off || g.player.status.tankDestroyedCounter > 0;
-    if constexpr (requires { g.player.fuelOutCounter; }) off = off || g.player.fuelOutCounter > 0;
-    if constexpr (requires { g.player.status.fuelOutCounter; })
-        off = off || g.player.status.fuelOutCounter > 0;
-    if constexpr (requires { g.stage.clearTimer; }) off = off || g.stage.clearTimer >= 160;
-    return off;
+bool TankOutOfAction(const Game& g) {
+    return g.player.tankDestroyedCounter > 0 || g.player.fuelOutCounter > 0 || g.stage.clearTimer >= 160;
 }
 
 bool EngineMustBeQuiet(Game& g) {

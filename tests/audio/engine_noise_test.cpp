@@ -15,19 +15,6 @@ struct Engine : SoundFixture {
     std::string File(int id) { return kit.files[Handle(id)]; }
 };
 
-// Marks the tank as destroyed, wherever the tank's status keeps the counter.
-template <class G>
-bool DestroyTank(G& g) {
-    if constexpr (requires { g.player.status.tankDestroyedCounter; }) {
-        g.player.status.tankDestroyedCounter = 1;
-        return true;
-    } else if constexpr (requires { g.player.tankDestroyedCounter; }) {
-        g.player.tankDestroyedCounter = 1;
-        return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 TEST(EngineNoise, IdleDriveRoughAndBackToIdleGoThroughTheStartAndStopNoises) {
@@ -134,17 +121,32 @@ TEST(EngineNoise, WithEffectsMutedTheEngineStaysSilent) {
     EXPECT_EQ(e.g.sound.engineState, kEngineSilent);
 }
 
-TEST(EngineNoise, ADestroyedTankFallsSilent) {
-    Engine e;
-    EngineDrive(e.g, false);
-    e.Finish(kStart);
-    EngineDrive(e.g, false);
-    ASSERT_TRUE(e.Playing(kDrive));
-    if (!DestroyTank(e.g)) GTEST_SKIP() << "the tank has no destroyed counter yet";
-    size_t plays = e.kit.plays.size();
-    EngineDrive(e.g, false);
-    EXPECT_FALSE(e.Playing(kDrive));
-    EXPECT_EQ(e.g.sound.engineState, kEngineSilent);
-    EngineIdle(e.g);
-    EXPECT_EQ(e.kit.plays.size(), plays);
+TEST(EngineNoise, TheEngineFallsSilentWhenTheTankIsOutOfAction) {
+    struct Case {
+        const char* what;
+        int destroyed, fuelOut, clearTimer;
+        bool silent;
+    };
+    const Case cases[] = {
+        {"destroyed", 1, 0, 0, true},
+        {"out of fuel", 0, 1, 0, true},
+        {"result screen", 0, 0, 160, true},
+        {"clear sequence still running", 0, 0, 159, false},
+    };
+    for (const Case& c : cases) {
+        Engine e;
+        EngineDrive(e.g, false);
+        e.Finish(kStart);
+        EngineDrive(e.g, false);
+        ASSERT_TRUE(e.Playing(kDrive));
+        e.g.player.tankDestroyedCounter = c.destroyed;
+        e.g.player.fuelOutCounter = c.fuelOut;
+        e.g.stage.clearTimer = c.clearTimer;
+        size_t plays = e.kit.plays.size();
+        EngineDrive(e.g, false);
+        EngineIdle(e.g);
+        EXPECT_EQ(e.g.sound.engineState == kEngineSilent, c.silent) << c.what;
+        EXPECT_EQ(e.kit.plays.size() == plays, c.silent) << c.what;
+        EXPECT_FALSE(e.Playing(kDrive)) << c.what;  // stopped, or handed over to the stop noise
+    }
 }
