@@ -9,7 +9,9 @@
 #include "frontend/scenes.h"
 #include "persist/balance_table.h"
 #include "stage/camera.h"
+#include "stage/common_images.h"
 #include "stage/stage_flow.h"
+#include "stage/world_draw.h"
 
 SceneTable GameScenes() {
     return {RunLogo,      RunOpeningDemo, RunTitle,      RunLoadScreen, RunMuseum,
@@ -45,8 +47,7 @@ void DisplayStart(Game& g) {
     LoadBalanceTable(g);
     // LoadSoundBank(g) and the clearing of sound requests and cool-downs join here when
     // the sound bank lands.
-    // The common image set (fonts, cursors, tank and enemy sheets, effects) loads here
-    // when stage setup lands.
+    LoadCommonImages(g);
 
     g.progress.crew[0] = 0;
     g.progress.crew[1] = 1;
@@ -107,9 +108,10 @@ void RunTitleLoop(Game& g, const SceneTable& scenes) {
     GameProgress& gp = g.progress;
     for (;;) {
         g.camera.mode = kCameraFollow;
-        // The screen darkening and the pause return to their start values here when the
-        // stage frame loop lands; StopMusic(g) when the sound bank lands; the last stage's
-        // chip sheets are freed when stage setup lands.
+        g.player.status.darkening = 0;
+        g.stage.paused = 0;
+        // StopMusic(g) joins here when the sound bank lands.
+        FreeChipSheets(g);
         ResetSceneFrame(g);
         gp.outcome = kOutcomeNone;
         ResetForTitle(g);
@@ -166,13 +168,13 @@ bool Shutdown(Game& g) {
     kit.DeleteHandle(g.frame.screenBuffer);
     g.program.worldBuffer = -1;
     g.frame.screenBuffer = -1;
-    // The last stage's chip sheets are freed here when stage setup lands.
+    FreeChipSheets(g);
 
     SaveSettings(g);
     // SaveScreenshotCounter(g) and SaveCollection(g) join here when the records land.
 
-    // The common image set is freed here when stage setup lands; FreeAllSounds(g)
-    // replaces this when the sound bank lands.
+    FreeCommonImages(g);
+    // FreeAllSounds(g) replaces this when the sound bank lands.
     kit.DeleteAllSounds();
 
     if (g.frame.restartPending != 1) return false;

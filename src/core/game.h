@@ -12,6 +12,7 @@
 #include "core/replay.h"
 #include "core/trig.h"
 #include "effects/effects_state.h"
+#include "effects/hud_state.h"
 #include "persist/balance_table.h"
 #include "persist/settings.h"
 #include "player/player_state.h"
@@ -53,4 +54,5 @@ struct Game {
 
     // effects, hazards, wrecks, HUD
     EffectsState effects;
+    HudState hud;
 };

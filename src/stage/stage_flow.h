@@ -10,3 +10,9 @@ bool StartStage(Game& g);
 // stage after a clear, or at 0 with the outcome (0 after Reset, Escape or the window
 // closing; 1 after the tank was lost; 2 after the last stage was cleared).
 void RunStageLoop(Game& g);
+
+// One frame of the stage loop; false once the loop must end.
+bool RunStageFrame(Game& g);
+
+// After the loop: the result image freed, pause off, clip and frame time back, music off.
+void EndStage(Game& g);

@@ -1,0 +1,160 @@
+#include "stage/world_draw.h"
+
+#include <cstdio>
+
+#include "core/game.h"
+#include "stage/camera.h"
+
+namespace {
+
+constexpr int kRemainsBlock = 9005;  // terrain value of a remains block left by an enemy
+
+bool InsideMap(const StageMap& m, int column, int row) {
+    return column >= 0 && row >= 0 && column < m.width && row < m.height;
+}
+
+void DrawChip(Game& g, int image, int column, int row) {
+    int x = MapToImageX(g.camera, column * 32 + 16) - 16;
+    int y = MapToImageY(g.camera, row * 32 + 16) - 16;
+    g.kit.DrawImage(x, y, image, true);
+}
+
+int ChipImage(const int* sheet, int count, int index) {
+    return index >= 0 && index < count ? sheet[index] : -1;
+}
+
+// The view centre cell and the range of cells around it that can show in the view.
+struct CellRange {
+    int column0, column1, row0, row1;
+};
+
+CellRange VisibleCells(const Game& g) {
+    int cx = int(g.camera.cameraX + 240) / 32;
+    int cy = int(g.camera.cameraY + 320) / 32;
+    return {cx - 15, cx + 15, cy - 15, cy + 14};
+}
+
+bool CellOffView(Game& g, int column, int row) {
+    return IsOffView(g, column * 32 + 16, row * 32 + 16, 24);
+}
+
+void DrawBackgroundLayers(Game& g) {
+    StageState& s = g.stage;
+    if (s.layerSwitchA <= s.layerSwitchB) return;
+    for (int index = 0; index < 4; ++index) {
+        BackgroundLayer& layer = s.layers[index];
+        if (layer.opacity < 1) continue;
+        int c = int(layer.sizeFactor * 480);
+        if (c <= 0) continue;
+        int n = 480 / c + 2;
+        if (n % 2 == 0) n -= 1;
+        g.kit.SetBlendMode(layer.opacity < 255 ? 1 : 0, layer.opacity < 255 ? layer.opacity : 255);
+        auto tile = [&](int x, int y) {
+            if (IsOffImageWindow(x, y, c / 2)) return;
+            g.kit.DrawImageRotated(x, y, layer.sizeFactor, 0.0, s.backgroundImages[index], true,
+                                   false);
+        };
+        int scroll = int(layer.scrollOffset);
+        if (n < 2) {
+            for (int j = -2; j <= 0; ++j) tile(460, 380 + c * j + scroll);
+        } else {
+            for (int i = -(n / 2); i <= n / 2; ++i)
+                for (int j = -(n / 2) - 1; j <= n / 2; ++j)
+                    tile(460 + c * i, 380 + c * j + scroll);
+        }
+        g.kit.SetBlendMode(0, 0);
+        if (!s.paused && g.player.fuelOutCounter == 0) {
+            layer.scrollOffset += layer.scrollSpeed;
+            if (layer.scrollOffset >= c) layer.scrollOffset -= c;
+        }
+    }
+}
+
+}  // namespace
+
+void DrawWorldLower(Game& g) {
+    if (g.camera.fixedViewX >= 0) {
+        DrawBackgroundLayers(g);
+        return;
+    }
+    const StageMap& m = g.map;
+    const StageState& s = g.stage;
+    const int stage = g.progress.stage;
+    CellRange r = VisibleCells(g);
+    for (int column = r.column0; column <= r.column1; ++column) {
+        for (int row = r.row0; row <= r.row1; ++row) {
+            if (CellOffView(g, column, row)) continue;
+            if (!InsideMap(m, column, row)) {
+                // The deep stages draw their outside over the actors instead.
+                if (stage != 22 && stage != 23)
+                    DrawChip(g, ChipImage(s.groundChips, 512, s.defaultGroundChip), column, row);
+                continue;
+            }
+            int i = row * StageMap::kColumns + column;
+            int ground = m.ground[i] == -1 ? s.defaultGroundChip : m.ground[i];
+            DrawChip(g, ChipImage(s.groundChips, 512, ground), column, row);
+            if (m.shadow[i] >= 0) {
+                g.kit.SetBlendMode(1, 96);
+                DrawChip(g, ChipImage(s.shadowChips, 144, m.shadow[i]), column, row);
+                g.kit.SetBlendMode(0, 0);
+            }
+            if (m.objects[i] >= 0 && m.objects[i] < s.objectSplit)
+                DrawChip(g, ChipImage(s.objectChips, 512, m.objects[i]), column, row);
+        }
+    }
+}
+
+void DrawWorldUpper(Game& g) {
+    if (g.camera.fixedViewX >= 0) return;
+    const StageMap& m = g.map;
+    const StageState& s = g.stage;
+    const int stage = g.progress.stage;
+    CellRange r = VisibleCells(g);
+    for (int column = r.column0; column <= r.column1; ++column) {
+        for (int row = r.row0; row <= r.row1; ++row) {
+            if (!InsideMap(m, column, row)) {
+                if ((stage == 22 || stage == 23) && !CellOffView(g, column, row))
+                    DrawChip(g, ChipImage(s.groundChips, 512, s.defaultGroundChip), column, row);
+                continue;
+            }
+            if (CellOffView(g, column, row)) continue;  // nothing of it would show
+            int i = row * StageMap::kColumns + column;
+            if (m.terrain[i] == kRemainsBlock) {
+                DrawChip(g, s.remainsImage, column, row);
+            } else if (m.objects[i] >= s.objectSplit) {
+                DrawChip(g, ChipImage(s.objectChips, 512, m.objects[i]), column, row);
+            }
+        }
+    }
+    if (stage == 12) {
+        int blind = s.backgroundImages[3];
+        if (!IsOffView(g, -64, 432, 320))
+            g.kit.DrawImageRotated(MapToImageX(g.camera, -64), MapToImageY(g.camera, 432), 2.0, 0.0, blind, true,
+                                   false);
+        if (!IsOffView(g, 12800, 432, 320))
+            g.kit.DrawImageRotated(MapToImageX(g.camera, 12864), MapToImageY(g.camera, 432), 2.0, 3.14112, blind,
+                                   true, false);
+    }
+}
+
+void LoadChipSheets(Game& g, int chipSet) {
+    StageState& s = g.stage;
+    if (s.loadedChipSet != 0 && s.loadedChipSet != chipSet) FreeChipSheets(g);
+    if (s.loadedChipSet != 0) return;
+    char path[64];
+    snprintf(path, sizeof path, "data/map/stage%d/haikei.bmp", chipSet);
+    g.kit.LoadImageStrip(path, 512, 16, 32, 32, 32, s.groundChips);
+    snprintf(path, sizeof path, "data/map/stage%d/chikei.bmp", chipSet);
+    g.kit.LoadImageStrip(path, 512, 16, 32, 32, 32, s.objectChips);
+    s.loadedChipSet = chipSet;
+}
+
+void FreeChipSheets(Game& g) {
+    StageState& s = g.stage;
+    for (int i = 0; i < 512; ++i) {
+        g.kit.DeleteHandle(s.groundChips[i]);
+        g.kit.DeleteHandle(s.objectChips[i]);
+        s.groundChips[i] = s.objectChips[i] = -1;
+    }
+    s.loadedChipSet = 0;
+}

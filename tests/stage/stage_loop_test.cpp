@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/game.h"
+#include "core/input_state.h"
+#include "core/null_kit.h"
+#include "core/scripted_input.h"
+#include "stage/stage_flow.h"
+
+namespace {
+
+constexpr int kKeyQ = 16;  // the default Pause key
+
+
+// A small open map with the tank in the middle; no enemies.
+struct StageFixture : ::testing::Test {
+    NullKit kit;
+    ScriptedInput input;
+    std::unique_ptr<Game> g = std::make_unique<Game>(kit);
+
+    void SetUp() override {
+        kit.SetInputSource(&input);
+        g->progress.stage = 1;
+        g->map.width = 20;
+        g->map.height = 20;
+        for (int i = 0; i < StageMap::kCells; ++i) g->map.ground[i] = 0;
+        g->map.targetCounter = 1;
+        g->player.tank.x = g->player.tank.y = 320;
+    }
+};
+
+}  // namespace
+
+TEST_F(StageFixture, MapWithoutTargetsClearsOnItsFirstFrame) {
+    g->map.targetCounter = 0;
+    input.HoldKey(0, 100, kKeyEscape);  // read from the second frame on
+    RunStageLoop(*g);
+    EXPECT_EQ(g->stage.cleared, 1);
+    EXPECT_EQ(g->stage.clearFrame, 1);
+    EXPECT_EQ(g->progress.stage, 0);
+    EXPECT_EQ(g->progress.outcome, kOutcomeNone);
+}
+
+TEST_F(StageFixture, PauseFreezesTheFrameCounterUntilPressedAgain) {
+    // Frame n of the script is read by loop frame n + 2 (the first frame reads nothing).
+    input.HoldKey(2, 12, kKeyQ);   // held ten frames: toggles once
+    input.HoldKey(20, 21, kKeyQ);  // pressed again: resumes
+    input.HoldKey(30, 31, kKeyEscape);
+    RunStageLoop(*g);
+    // 32 loop frames ran; frames 4..21 were paused.
+    EXPECT_EQ(g->stage.frameCounter, 32 - 18);
+    EXPECT_EQ(g->stage.paused, 0);
+}
+
+TEST_F(StageFixture, EscapeDuringThePauseLeavesWithStageZeroAndNoOutcome) {
+    input.HoldKey(0, 1, kKeyQ);
+    input.HoldKey(5, 6, kKeyEscape);
+    RunStageLoop(*g);
+    EXPECT_EQ(g->progress.stage, 0);
+    EXPECT_EQ(g->progress.outcome, kOutcomeNone);
+    EXPECT_EQ(g->stage.frameCounter, 1);
+}
+
+TEST_F(StageFixture, ClearingTheLastStageFinishesTheGame) {
+    struct Case {
+        int stage, nextStage, outcome;
+    };
+    for (Case c : {Case{3, 4, kOutcomeNone}, Case{8, 0, kOutcomeFinished}}) {
+        auto game = std::make_unique<Game>(kit);
+        game->progress.stage = c.stage;
+        game->map.width = game->map.height = 20;
+        game->player.tank.x = game->player.tank.y = 320;
+        game->map.targetCounter = 0;
+        game->stage.cleared = 1;
+        game->stage.clearTimer = 9999;  // the result screen is done
+        RunStageLoop(*game);
+        EXPECT_EQ(game->progress.stage, c.nextStage) << "stage " << c.stage;
+        EXPECT_EQ(game->progress.outcome, c.outcome) << "stage " << c.stage;
+    }
+}

@@ -1,0 +1,100 @@
+// Benchmarks of a stage run headless without pacing, frame after frame, with the tank
+// driving in a circle and firing all the time: once with a kit that draws nothing (the
+// update alone) and once with the SDL kit's software renderer (update and drawing).
+// Run from the game folder, where data/ is.
+#ifdef TARKOVEN_HAVE_BENCHMARK
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "core/game.h"
+#include "core/null_kit.h"
+#include "core/sdl_kit.h"
+#include "persist/balance_table.h"
+#include "stage/common_images.h"
+#include "stage/stage_flow.h"
+
+namespace {
+
+// Drive forward and turn, firing every frame; endless.
+class FiringInput : public InputSource {
+public:
+    RawInput Next() override {
+        RawInput in;
+        in.keys[17] = 1;       // W: forward
+        in.mouseButtons = 1;   // Shot held
+        in.mouseDx = (frame_++ / 120) % 2 ? 6 : -6;
+        return in;
+    }
+
+private:
+    int frame_ = 0;
+};
+
+struct StageRun {
+    StageRun(Kit& k, int stage) : kit(k), g(std::make_unique<Game>(k)), stage(stage) {
+        kit.SetClock(&clock);
+        kit.SetInputSource(&input);
+        g->program.worldBuffer = kit.MakeOffscreen(920, 920, false);
+        g->frame.screenBuffer = kit.MakeOffscreen(640, 480, false);
+        LoadBalanceTable(*g);
+        LoadCommonImages(*g);
+        Start();
+    }
+    void Start() {
+        g->progress.stage = stage;
+        g->progress.fuel = 20000;
+        g->player.tankDestroyedCounter = 0;
+        if (!StartStage(*g)) {
+            fprintf(stderr, "stage %d cannot be loaded\n", stage);
+            exit(1);
+        }
+    }
+    void Frame() {
+        if (!RunStageFrame(*g)) {
+            EndStage(*g);
+            Start();
+        }
+    }
+    Kit& kit;
+    VirtualClock clock;
+    FiringInput input;
+    std::unique_ptr<Game> g;
+    int stage;
+};
+
+void BM_StageFrameUpdate(benchmark::State& state) {
+    NullKit kit;
+    StageRun run(kit, int(state.range(0)));
+    for (auto _ : state) run.Frame();
+}
+
+void BM_StageFrameUpdateAndDraw(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    SdlKit kit;
+    kit.ChangeWindowMode(true);
+    if (kit.PlatformInit() != 0) {
+        state.SkipWithError("the SDL kit cannot start");
+        return;
+    }
+    kit.SetScreenMode(640, 480, 32, 60);
+    kit.SetTransparentColor(255, 0, 255);
+    {
+        StageRun run(kit, int(state.range(0)));
+        for (auto _ : state) run.Frame();
+    }
+    kit.PlatformEnd();
+}
+
+// Stage 1; the argument is the stage number.
+BENCHMARK(BM_StageFrameUpdate)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(2000)
+    ->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StageFrameUpdateAndDraw)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(2000)
+    ->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+#endif
