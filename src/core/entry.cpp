@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "audio/sound.h"
 #include "core/frame.h"
 #include "core/game.h"
 #include "core/input_state.h"
@@ -45,8 +46,8 @@ void DisplayStart(Game& g) {
     // LoadHiScores(g), LoadScreenshotCounter(g), LoadCollection(g) join here when the
     // records land.
     LoadBalanceTable(g);
-    // LoadSoundBank(g) and the clearing of sound requests and cool-downs join here when
-    // the sound bank lands.
+    LoadSoundBank(g);
+    for (int id = 0; id < kSoundEffects; ++id) g.sound.seRequest[id] = g.sound.seCoolDown[id] = 0;
     LoadCommonImages(g);
 
     g.progress.crew[0] = 0;
@@ -96,8 +97,7 @@ void RunStages(Game& g, const SceneTable& scenes) {
         }
         scenes.stageLoop(g);
 
-        // The result image, the pause and the stage's extra images are released here
-        // when stage setup lands; StopMusic(g) when the sound bank lands.
+        // The stage loop has released its result image, the pause and the music.
         ResetSceneFrame(g);
     }
 }
@@ -110,7 +110,7 @@ void RunTitleLoop(Game& g, const SceneTable& scenes) {
         g.camera.mode = kCameraFollow;
         g.player.status.darkening = 0;
         g.stage.paused = 0;
-        // StopMusic(g) joins here when the sound bank lands.
+        StopMusic(g);
         FreeChipSheets(g);
         ResetSceneFrame(g);
         gp.outcome = kOutcomeNone;
@@ -139,7 +139,7 @@ void RunTitleLoop(Game& g, const SceneTable& scenes) {
 
         // Game end.
         gp.leaveFlag = 0;
-        // StopAllSounds(g) joins here when the sound bank lands.
+        StopAllSounds(g);
         g.frame.frameTimeMs = kFrameTimeMs;
         if (p.quitRequested == 1 || g.kit.IsKeyDown(kKeyEscape) || !g.frame.running) {
             FreeGameImages(g);
@@ -174,8 +174,7 @@ bool Shutdown(Game& g) {
     // SaveScreenshotCounter(g) and SaveCollection(g) join here when the records land.
 
     FreeCommonImages(g);
-    // FreeAllSounds(g) replaces this when the sound bank lands.
-    kit.DeleteAllSounds();
+    FreeAllSounds(g);
 
     if (g.frame.restartPending != 1) return false;
     // Only the window and screen mode change; the platform stays up.

@@ -2,6 +2,7 @@
 // function here when it lands (delete it from this file in the same change).
 #include <string>
 
+#include "audio/sound.h"
 #include "core/frame.h"
 #include "core/game.h"
 #include "core/input.h"
@@ -38,7 +39,7 @@ uint8_t RunTitle(Game& g) {
         kit.DrawText(320 - kit.GetTextWidth(prompt) / 2, 300, prompt,
                      Kit::MakeColor(255, 255, 255), Kit::MakeColor(0, 0, 0));
         FrameEnd(g, false);
-        // FlushSoundRequests(g) joins here when the sound bank lands.
+        FlushSoundRequests(g);
     }
 }
 

@@ -36,7 +36,10 @@ ToolRun MapInfo(const std::string& args) {
 
 class MapInfoToolTest : public ::testing::Test {
 protected:
-    fs::path dir = fs::path(::testing::TempDir()) / "tarkoven_map_info";
+    // One folder per test: CTest runs the tests of this file side by side.
+    fs::path dir = fs::path(::testing::TempDir()) /
+                   ("tarkoven_map_info_" +
+                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
 
     void SetUp() override {
         if (!fs::exists(kTool)) GTEST_SKIP() << "tarkoven-tool is not built";
