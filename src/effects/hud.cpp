@@ -103,10 +103,11 @@ void ResetHudForStage(Game& g) {
     h.ringPulse = h.ringStep = 0;
     h.bossGaugeShown = 0;
     h.bossGaugeLength = 0;
-    h.markerCount = 0;
-    for (int i = 0; i < 32; ++i) {
-        h.markerFlag[i] = 0;
-        h.markerAngle[i] = h.markerArrowDistance[i] = h.markerMarkDistance[i] = -1;
+    ObjectiveMarkers& m = g.effects.markers;
+    m.count = 0;
+    for (int i = 0; i < kMarkerEntries; ++i) {
+        m.flag[i] = 0;
+        m.angle[i] = m.arrowDistance[i] = m.markDistance[i] = -1;
     }
     h.rating = -1;
     h.multiplier = -1;

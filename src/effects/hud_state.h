@@ -25,13 +25,6 @@ struct HudState {
     uint8_t bossGaugeShown = 0;
     int16_t bossGaugeLength = 0;
 
-    // Objective markers: filled by the enemies each frame after the tank update cleared them.
-    int16_t markerCount = 0;
-    int16_t markerAngle[32] = {};
-    int16_t markerArrowDistance[32] = {};
-    int16_t markerMarkDistance[32] = {};
-    int16_t markerFlag[32] = {};
-
     // Stage result.
     int32_t rating = -1;      // 0..100 once computed
     int32_t multiplier = -1;

@@ -103,7 +103,7 @@ void RunFrameBody(Game& g) {
 
 void ClearSequence(Game& g) {
     StageState& s = g.stage;
-    if (!s.cleared || TankDestroyed(g) || s.activeHazards != 0 || s.liveBulletCount != 0) return;
+    if (!s.cleared || TankDestroyed(g) || g.effects.activeHazards != 0 || s.liveBulletCount != 0) return;
     ++s.clearTimer;
     if (s.clearTimer == 160) {
         LoadMusic(g, 9);

@@ -20,7 +20,6 @@ struct StageState {
     int32_t clearTimer = 0;    // 160 starts the result screen; above 9 999 it is done
 
     // Per-frame activity counts, zeroed at fixed points of the frame.
-    int32_t activeHazards = 0;
     int32_t liveBulletCount = 0;
     int32_t bouncingShellCount = 0;
     int32_t grenadesInFlight = 0;
