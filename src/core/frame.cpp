@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "core/input.h"
+#include "core/replay.h"
 
 int ScaledX(const Settings& s, int x) {
     const int c = s.highResolution ? 512 : 320;  // half the window width
@@ -97,7 +98,9 @@ void FrameEnd(Game& g, bool keepTarget) {
         f.fpsFrameCount = 0;
     }
 
-    if (kit.PumpMessages() == -1) {
+    const int pumped = kit.PumpMessages();
+    RecordReplayFrame(g);  // only while a replay is being recorded
+    if (pumped == -1) {
         // The window was closed: the tank counts as lost for a stage in progress, and
         // every scene leaves its loop.
         g.player.tankDestroyedCounter = 1;
