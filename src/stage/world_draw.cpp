@@ -23,19 +23,15 @@ int ChipImage(const int* sheet, int count, int index) {
     return index >= 0 && index < count ? sheet[index] : -1;
 }
 
-// The view centre cell and the range of cells around it that can show in the view.
-struct CellRange {
-    int column0, column1, row0, row1;
-};
-
-CellRange VisibleCells(const Game& g) {
+// Visits the cells around the view centre that can show in the view: 31 columns and
+// 30 rows, columns outer, skipping cells wholly off view.
+template <typename Visit>
+void ForEachVisibleCell(Game& g, Visit visit) {
     int cx = int(g.camera.cameraX + 240) / 32;
     int cy = int(g.camera.cameraY + 320) / 32;
-    return {cx - 15, cx + 15, cy - 15, cy + 14};
-}
-
-bool CellOffView(Game& g, int column, int row) {
-    return IsOffView(g, column * 32 + 16, row * 32 + 16, 24);
+    for (int column = cx - 15; column <= cx + 15; ++column)
+        for (int row = cy - 15; row <= cy + 14; ++row)
+            if (!IsOffView(g, column * 32 + 16, row * 32 + 16, 24)) visit(column, row);
 }
 
 void DrawBackgroundLayers(Game& g) {
@@ -80,28 +76,24 @@ void DrawWorldLower(Game& g) {
     const StageMap& m = g.map;
     const StageState& s = g.stage;
     const int stage = g.progress.stage;
-    CellRange r = VisibleCells(g);
-    for (int column = r.column0; column <= r.column1; ++column) {
-        for (int row = r.row0; row <= r.row1; ++row) {
-            if (CellOffView(g, column, row)) continue;
-            if (!InsideMap(m, column, row)) {
-                // The deep stages draw their outside over the actors instead.
-                if (stage != 22 && stage != 23)
-                    DrawChip(g, ChipImage(s.groundChips, 512, s.defaultGroundChip), column, row);
-                continue;
-            }
-            int i = row * StageMap::kColumns + column;
-            int ground = m.ground[i] == -1 ? s.defaultGroundChip : m.ground[i];
-            DrawChip(g, ChipImage(s.groundChips, 512, ground), column, row);
-            if (m.shadow[i] >= 0) {
-                g.kit.SetBlendMode(1, 96);
-                DrawChip(g, ChipImage(s.shadowChips, 144, m.shadow[i]), column, row);
-                g.kit.SetBlendMode(0, 0);
-            }
-            if (m.objects[i] >= 0 && m.objects[i] < s.objectSplit)
-                DrawChip(g, ChipImage(s.objectChips, 512, m.objects[i]), column, row);
+    ForEachVisibleCell(g, [&](int column, int row) {
+        if (!InsideMap(m, column, row)) {
+            // The deep stages draw their outside over the actors instead.
+            if (stage != 22 && stage != 23)
+                DrawChip(g, ChipImage(s.groundChips, 512, s.defaultGroundChip), column, row);
+            return;
         }
-    }
+        int i = row * StageMap::kColumns + column;
+        int ground = m.ground[i] == -1 ? s.defaultGroundChip : m.ground[i];
+        DrawChip(g, ChipImage(s.groundChips, 512, ground), column, row);
+        if (m.shadow[i] >= 0) {
+            g.kit.SetBlendMode(1, 96);
+            DrawChip(g, ChipImage(s.shadowChips, 144, m.shadow[i]), column, row);
+            g.kit.SetBlendMode(0, 0);
+        }
+        if (m.objects[i] >= 0 && m.objects[i] < s.objectSplit)
+            DrawChip(g, ChipImage(s.objectChips, 512, m.objects[i]), column, row);
+    });
 }
 
 void DrawWorldUpper(Game& g) {
@@ -109,31 +101,28 @@ void DrawWorldUpper(Game& g) {
     const StageMap& m = g.map;
     const StageState& s = g.stage;
     const int stage = g.progress.stage;
-    CellRange r = VisibleCells(g);
-    for (int column = r.column0; column <= r.column1; ++column) {
-        for (int row = r.row0; row <= r.row1; ++row) {
-            if (!InsideMap(m, column, row)) {
-                if ((stage == 22 || stage == 23) && !CellOffView(g, column, row))
-                    DrawChip(g, ChipImage(s.groundChips, 512, s.defaultGroundChip), column, row);
-                continue;
-            }
-            if (CellOffView(g, column, row)) continue;  // nothing of it would show
-            int i = row * StageMap::kColumns + column;
-            if (m.terrain[i] == kRemainsBlock) {
-                DrawChip(g, s.remainsImage, column, row);
-            } else if (m.objects[i] >= s.objectSplit) {
-                DrawChip(g, ChipImage(s.objectChips, 512, m.objects[i]), column, row);
-            }
+    ForEachVisibleCell(g, [&](int column, int row) {
+        if (!InsideMap(m, column, row)) {
+            if (stage == 22 || stage == 23)
+                DrawChip(g, ChipImage(s.groundChips, 512, s.defaultGroundChip), column, row);
+            return;
         }
-    }
+        int i = row * StageMap::kColumns + column;
+        if (m.terrain[i] == kRemainsBlock)
+            DrawChip(g, s.remainsImage, column, row);
+        else if (m.objects[i] >= s.objectSplit)
+            DrawChip(g, ChipImage(s.objectChips, 512, m.objects[i]), column, row);
+    });
     if (stage == 12) {
+        // The stage's two ends are hidden behind blinds.
         int blind = s.backgroundImages[3];
+        const CameraState& c = g.camera;
         if (!IsOffView(g, -64, 432, 320))
-            g.kit.DrawImageRotated(MapToImageX(g.camera, -64), MapToImageY(g.camera, 432), 2.0, 0.0, blind, true,
-                                   false);
-        if (!IsOffView(g, 12800, 432, 320))
-            g.kit.DrawImageRotated(MapToImageX(g.camera, 12864), MapToImageY(g.camera, 432), 2.0, 3.14112, blind,
+            g.kit.DrawImageRotated(MapToImageX(c, -64), MapToImageY(c, 432), 2.0, 0.0, blind,
                                    true, false);
+        if (!IsOffView(g, 12800, 432, 320))
+            g.kit.DrawImageRotated(MapToImageX(c, 12864), MapToImageY(c, 432), 2.0, 3.14112,
+                                   blind, true, false);
     }
 }
 
