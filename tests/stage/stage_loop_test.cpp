@@ -79,3 +79,14 @@ TEST_F(StageFixture, ClearingTheLastStageFinishesTheGame) {
         EXPECT_EQ(game->progress.outcome, c.outcome) << "stage " << c.stage;
     }
 }
+
+TEST_F(StageFixture, RunningOutOfFuelEndsTheStageInGameOver) {
+    g->progress.fuel = 1;
+    int frames = 0;
+    while (RunStageFrame(*g) && frames < 1000) ++frames;
+    EXPECT_EQ(g->progress.fuel, 0);
+    EXPECT_EQ(g->progress.stage, 0);
+    EXPECT_EQ(g->progress.outcome, kOutcomeGameOver);
+    EXPECT_GT(frames, 127);  // the fuel-out fade runs its 128 frames first
+    EXPECT_LT(frames, 140);
+}
