@@ -46,3 +46,6 @@ void FreeAllSounds(Game& g);
 
 // Is effect `id` sounding now?
 bool SoundPlaying(Game& g, int id);
+// Stops effect `id` if it sounds; starts it looping unless it already sounds.
+void StopSoundId(Game& g, int id);
+void LoopSoundId(Game& g, int id);

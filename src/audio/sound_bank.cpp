@@ -21,6 +21,16 @@ bool SoundPlaying(Game& g, int id) {
     return Valid(h) && g.kit.IsSoundPlaying(h) != 0;
 }
 
+void StopSoundId(Game& g, int id) {
+    if (id >= 0 && id < kSoundEffects) StopIfPlaying(g, g.sound.seHandle[id]);
+}
+
+void LoopSoundId(Game& g, int id) {
+    if (id < 0 || id >= kSoundEffects) return;
+    int h = g.sound.seHandle[id];
+    if (Valid(h) && !g.kit.IsSoundPlaying(h)) g.kit.PlaySound(h, 3, true);
+}
+
 void LoadSoundBank(Game& g) {
     for (int id = 0; id < kFirstStageSound; ++id) {
         const char* file = CommonSoundFile(id);

@@ -20,14 +20,6 @@ namespace {
 constexpr int32_t kFrameCounterWrap = 268435455;
 constexpr int kStageLoopSound = kFirstStageSound + 1;  // loops through fixed-view phases
 
-void StopSoundId(Game& g, int id) {
-    if (g.kit.IsSoundPlaying(g.sound.seHandle[id])) g.kit.StopSound(g.sound.seHandle[id]);
-}
-
-void LoopSoundId(Game& g, int id) {
-    if (!g.kit.IsSoundPlaying(g.sound.seHandle[id])) g.kit.PlaySound(g.sound.seHandle[id], 3, true);
-}
-
 bool PausePressed(const Game& g) {
     return g.input.keyHold[g.settings.keyBinding[kKeyPause] & 0xFF] == 1;
 }
