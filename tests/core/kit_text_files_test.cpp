@@ -6,9 +6,12 @@
 #include <filesystem>
 
 #include "core/text_files.h"
+#include "test_folder.h"
 
 TEST(TextFiles, LinesAreCutAndStripped) {
-    auto path = std::filesystem::temp_directory_path() / "tarkoven_lines.txt";
+    const std::filesystem::path dir = OwnTestFolder();
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path path = dir / "lines.txt";
     FILE* f = fopen(path.c_str(), "wb");
     // CR LF, an empty line, LF alone, a long line with a three-byte character at the cut,
     // and a last line without a line end.
@@ -33,5 +36,5 @@ TEST(TextFiles, LinesAreCutAndStripped) {
     files.Close(h);
     EXPECT_EQ(files.ReadLine(buf, sizeof buf, h), -1);
     EXPECT_EQ(files.Open((path.string() + ".missing")), 0);
-    std::filesystem::remove(path);
+    std::filesystem::remove_all(dir);
 }

@@ -9,6 +9,7 @@
 
 #include "core/game.h"
 #include "core/null_kit.h"
+#include "test_folder.h"
 
 namespace {
 
@@ -16,9 +17,12 @@ class BalanceTableTest : public ::testing::Test {
 protected:
     NullKit kit;
     BalanceTable table;
-    std::string path = (std::filesystem::path(::testing::TempDir()) / "tarkoven_balance.txt").string();
+    // Every test writes its own file: CTest runs them side by side.
+    std::filesystem::path dir = OwnTestFolder();
+    std::string path = (dir / "balance.txt").string();
 
-    void TearDown() override { std::remove(path.c_str()); }
+    void SetUp() override { std::filesystem::create_directories(dir); }
+    void TearDown() override { std::filesystem::remove_all(dir); }
 
     // Writes the given lines (numbered from 1) over a file of 35 heading lines.
     void LoadLines(std::initializer_list<std::pair<int, const char*>> lines, int count = 35) {

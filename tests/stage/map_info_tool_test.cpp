@@ -8,6 +8,7 @@
 #include <string>
 
 #include "stage/fmf_builder.h"
+#include "test_folder.h"
 
 namespace {
 
@@ -37,9 +38,7 @@ ToolRun MapInfo(const std::string& args) {
 class MapInfoToolTest : public ::testing::Test {
 protected:
     // One folder per test: CTest runs the tests of this file side by side.
-    fs::path dir = fs::path(::testing::TempDir()) /
-                   ("tarkoven_map_info_" +
-                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::path dir = OwnTestFolder();
 
     void SetUp() override {
         if (!fs::exists(kTool)) GTEST_SKIP() << "tarkoven-tool is not built";

@@ -9,6 +9,7 @@
 #include "core/game.h"
 #include "core/null_kit.h"
 #include "stage/fmf_builder.h"
+#include "test_folder.h"
 
 namespace {
 
@@ -280,7 +281,7 @@ TEST_F(MapLoaderTest, BrokenFilesFailAndLeaveTheMapAlone) {
 
 TEST_F(MapLoaderTest, FilesOnDisk) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::path(::testing::TempDir()) / "tarkoven_map_loader";
+    fs::path dir = OwnTestFolder();
     fs::create_directories(dir);
     auto write = [&](const char* name, const std::vector<uint8_t>& bytes) {
         std::string path = (dir / name).string();
