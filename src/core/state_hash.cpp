@@ -8,8 +8,13 @@ uint64_t StateHash(const Game& g) {
     HashRecord(h, g.input);
     HashRecord(h, g.progress);
     HashRecord(h, g.settings);
+    HashRecord(h, g.sound);
+    HashRecord(h, g.map);
+    HashRecord(h, g.stage);
+    HashRecord(h, g.camera);
     HashRecord(h, g.player);
     HashRecord(h, g.effects);
+    HashRecord(h, g.hud);
     return h.value();
 }
 
@@ -45,11 +50,7 @@ void HashRecord(StateHasher& h, const GameProgress& p) {
     h.Add(p.tankSpeed);
     h.Add(p.fuel);
     for (const auto& slot : p.destroyedLines)
-        for (const auto& line : slot)
-            for (char c : line) {
-                h.Add(c);
-                if (c == 0) break;  // the bytes after the end of a line are not state
-            }
+        for (const auto& line : slot) h.AddText(line);
     h.Add(p.destroyedFace);
 }
 

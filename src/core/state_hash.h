@@ -33,6 +33,14 @@ public:
     void Add(const T (&values)[N]) {
         for (const T& v : values) Add(v);
     }
+    // A text buffer up to its end: the bytes after the terminating 0 are not state.
+    template <std::size_t N>
+    void AddText(const char (&text)[N]) {
+        for (char c : text) {
+            Add(c);
+            if (c == 0) break;
+        }
+    }
     uint64_t value() const { return h_; }
 
 private:
@@ -61,3 +69,13 @@ struct PlayerState;
 void HashRecord(StateHasher& h, const PlayerState& p);
 struct EffectsState;
 void HashRecord(StateHasher& h, const EffectsState& fx);
+struct HudState;
+void HashRecord(StateHasher& h, const HudState& hud);
+struct StageState;
+void HashRecord(StateHasher& h, const StageState& s);
+struct CameraState;
+void HashRecord(StateHasher& h, const CameraState& cam);
+struct StageMap;
+void HashRecord(StateHasher& h, const StageMap& map);
+struct SoundState;
+void HashRecord(StateHasher& h, const SoundState& s);

@@ -1,6 +1,7 @@
-// Effects, hazards and wrecks in the state fingerprint (images are left out).
+// Effects, hazards, wrecks and the HUD in the state fingerprint (images are left out).
 #include "core/state_hash.h"
 #include "effects/effects_state.h"
+#include "effects/hud_state.h"
 
 void HashRecord(StateHasher& h, const EffectsState& fx) {
     for (const Effect& e : fx.effects) {
@@ -32,4 +33,17 @@ void HashRecord(StateHasher& h, const EffectsState& fx) {
     h.Add(fx.activeHazards), h.Add(fx.rewardFirst), h.Add(fx.rewardLast);
     h.Add(fx.markers.count), h.Add(fx.markers.angle), h.Add(fx.markers.arrowDistance);
     h.Add(fx.markers.markDistance), h.Add(fx.markers.flag);
+}
+
+void HashRecord(StateHasher& h, const HudState& hud) {
+    for (const auto& line : hud.stageMessage) h.AddText(line);
+    h.Add(hud.stageMessageFace), h.Add(hud.hasStageMessage);
+    for (const auto& line : hud.grenadeMessage) h.AddText(line);
+    for (const auto& line : hud.warningMessage) h.AddText(line);
+    for (const auto& line : hud.fuelMessage) h.AddText(line);
+    h.Add(hud.warningMessageTimer);
+    h.Add(hud.ringOn), h.Add(hud.ringX), h.Add(hud.ringY), h.Add(hud.ringPulse);
+    h.Add(hud.ringStep);
+    h.Add(hud.bossGaugeShown), h.Add(hud.bossGaugeLength);
+    h.Add(hud.rating), h.Add(hud.multiplier);
 }

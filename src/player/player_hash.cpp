@@ -8,6 +8,8 @@ void HashRecord(StateHasher& h, const PlayerState& p) {
     h.Add(t.viewAngle), h.Add(t.bodyAngle), h.Add(t.moveAngle);
     h.Add(t.speed), h.Add(t.moveDx), h.Add(t.moveDy);
     h.Add(t.pushSpeed), h.Add(t.pushDirection), h.Add(t.bounceX), h.Add(t.bounceY);
+    h.Add(t.terrainRadius), h.Add(t.bulletRadius);
+    h.Add(t.circleRadius), h.Add(t.circleForward), h.Add(t.circleSide);
     h.Add(t.rough);
     h.Add(t.treadX), h.Add(t.treadY), h.Add(t.treadPhase), h.Add(t.treadPhaseSpeed);
     h.Add(t.flightCounter), h.Add(t.skipMove), h.Add(t.minX), h.Add(t.minY);
