@@ -6,6 +6,12 @@ void AddTankSheets(SheetList& out);
 void AddShotSheets(SheetList& out);
 void AddEffectSheets(SheetList& out);
 void AddWreckSheets(SheetList& out);
+void AddEnemyTankSheets(SheetList& out);
+void AddEnemyVehicleSheets(SheetList& out);
+void AddEnemyBunkerSheets(SheetList& out);
+void AddEnemyFortressSheets(SheetList& out);
+void AddEnemyObjectSheets(SheetList& out);
+void AddPartSheets(SheetList& out);
 
 // Each picture group adds its sheets; keep one line per group.
 void RegisterAllSheets(SheetList& out) {
@@ -19,5 +25,11 @@ void RegisterAllSheets(SheetList& out) {
     AddShotSheets(out);
     AddEffectSheets(out);
     AddWreckSheets(out);
+    AddEnemyTankSheets(out);
+    AddEnemyVehicleSheets(out);
+    AddEnemyBunkerSheets(out);
+    AddEnemyFortressSheets(out);
+    AddEnemyObjectSheets(out);
+    AddPartSheets(out);
     AddChipSheets(out);
 }
