@@ -12,6 +12,7 @@ void AddEnemyBunkerSheets(SheetList& out);
 void AddEnemyFortressSheets(SheetList& out);
 void AddEnemyObjectSheets(SheetList& out);
 void AddPartSheets(SheetList& out);
+void AddBulletSheets(SheetList& out);
 
 // Each picture group adds its sheets; keep one line per group.
 void RegisterAllSheets(SheetList& out) {
@@ -31,5 +32,6 @@ void RegisterAllSheets(SheetList& out) {
     AddEnemyFortressSheets(out);
     AddEnemyObjectSheets(out);
     AddPartSheets(out);
+    AddBulletSheets(out);
     AddChipSheets(out);
 }

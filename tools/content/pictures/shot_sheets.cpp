@@ -4,43 +4,10 @@
 #include <cmath>
 
 #include "pictures/sheet.h"
+#include "pictures/shot_paint.h"
 #include "pictures/sprite_paint.h"
 
 namespace {
-
-// A muzzle flash bursting forward from the cell centre: a long tongue of fire ahead and two
-// shorter ones thrown out sideways (`sideJets` weighs them). `size` is the forward reach in
-// pixels, `k` 0..1 its age: white hot first, then orange, then a fading puff of smoke.
-void DrawMuzzleFlash(cairo_t* cr, int w, int h, double size, double sideJets, double k,
-                     uint32_t seed) {
-    double cx = w / 2.0, cy = h / 2.0;
-    double grow = 0.85 + 0.4 * k, fade = 1 - 0.65 * k;
-    // A tapering tongue along angle a, length l, half-width hw (all in units of size).
-    auto tongue = [](double x, double y, double a, double l, double hw) {
-        double u = x * std::cos(a) + y * std::sin(a), v = -x * std::sin(a) + y * std::cos(a);
-        if (u < 0 || u > l) return 0.0;
-        double t = u / l;
-        double half = hw * std::pow(std::sin(M_PI * (0.15 + 0.85 * t)), 0.6);
-        return half > 0 ? Clamp01(1 - std::fabs(v) / half) * (1 - 0.5 * t) : 0.0;
-    };
-    PaintPixels(cr, 0, 0, w, h, [&](double px, double py) {
-        double x = (px - cx) / (size * grow), y = (py - cy) / (size * grow);
-        double n = Fbm(px * 0.25 + seed, py * 0.25, seed);
-        double v = tongue(x, y, 0, 1.0, 0.2);
-        v = std::max(v, sideJets * tongue(x, y, 1.45, 0.45, 0.14));
-        v = std::max(v, sideJets * tongue(x, y, -1.45, 0.45, 0.14));
-        v = std::max(v, 1 - std::hypot(x - 0.08, y) / 0.26);  // the ball of fire at the muzzle
-        if (v <= 0) return Rgba{};
-        v += (n - 0.5) * 0.35 * (0.4 + std::hypot(x, y));
-        double a = SmoothStep(0.02, 0.3, v);
-        double heat = Clamp01(v * 1.4) * (1 - 0.85 * k);
-        Rgb c = FireRamp(heat + 0.1);
-        c = Mix(c, {0.42, 0.41, 0.39}, SmoothStep(0.25, 0.75, k) * (1 - heat));
-        return Rgba{c.r, c.g, c.b, a * fade};
-    });
-    // A thin bright ring of gas at the first instant.
-    if (k < 0.2) Glow(cr, cx, cy, size * 0.35, {1, 1, 0.85}, 0.9);
-}
 
 // The grenade leaving its tube: a ball of flame that blooms into a ring of grey smoke.
 void DrawLaunchPuff(cairo_t* cr, int w, int h, int frame) {
@@ -56,22 +23,6 @@ void DrawLaunchPuff(cairo_t* cr, int w, int h, int frame) {
     b.grain = 0.7;
     b.seed = 30 + frame;
     PaintBlast(cr, w, h, w / 2.0 + 4 + 6 * k, h / 2.0, b, false);
-}
-
-// A shell's tracer: a hot core with a tapering trail behind it.
-void DrawTracer(cairo_t* cr, int w, int h, double length, double width, Rgb tint,
-                uint32_t seed) {
-    double cx = w / 2.0, cy = h / 2.0;
-    PaintPixels(cr, 0, 0, w, h, [&](double px, double py) {
-        double x = px - cx, y = py - cy;
-        double back = Clamp01(-x / length);
-        double half = width * (1 - 0.8 * back) + 0.3;
-        double along = x > 0 ? std::exp(-x * x / (width * width * 1.5)) : 1 - back;
-        double flick = 0.8 + 0.4 * ValueNoise(x * 0.3, seed * 0.7, seed);
-        double v = std::exp(-y * y / (half * half)) * along * flick;
-        Rgb c = Mix(tint, {1, 1, 0.95}, Clamp01(v * 1.4 - 0.4));
-        return Rgba{c.r, c.g, c.b, Clamp01(v * 1.3)};
-    });
 }
 
 // A shell body pointing right: pointed nose in the crew colour, brass case, glowing base.
@@ -102,31 +53,6 @@ void DrawShellBody(cairo_t* cr, double length, double radius, Rgb tip) {
     cairo_rectangle(cr, back + length * 0.25, -radius, 1.2, 2 * radius);
     SetRgb(cr, {0.55, 0.30, 0.15});
     cairo_fill(cr);
-}
-
-// Sparks and a puff where a shell ends; k 0..1 over the four frames.
-void DrawShellEnd(cairo_t* cr, int w, double k, uint32_t seed) {
-    double c = w / 2.0;
-    Lcg rng(seed);
-    double reach = w * (0.18 + 0.3 * k), fade = 1 - 0.75 * k;
-    BlastLook puff;
-    puff.radius = w * (0.16 + 0.22 * k);
-    puff.heat = 0.9 * (1 - k);
-    puff.smoke = 1;
-    puff.opacity = 0.85 * fade;
-    puff.seed = seed;
-    PaintBlast(cr, w, w, c, c, puff, false);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    for (int i = 0; i < 9; ++i) {
-        double a = rng.Range(0, 2 * M_PI), len = rng.Range(0.5, 1.0) * reach;
-        double r0 = len * (0.3 + 0.5 * k);
-        cairo_move_to(cr, c + r0 * std::cos(a), c + r0 * std::sin(a));
-        cairo_line_to(cr, c + len * std::cos(a), c + len * std::sin(a));
-        cairo_set_line_width(cr, 1.6 * (1 - 0.5 * k));
-        SetRgb(cr, FireRamp(1 - 0.6 * k), fade);
-        cairo_stroke(cr);
-    }
-    if (k < 0.3) Glow(cr, c, c, w * 0.3, {1, 0.95, 0.8}, 0.9);
 }
 
 // The grenade in flight: a pale finned shell that tumbles; pale so that the level tint shows.
@@ -164,23 +90,6 @@ void DrawGrenade(cairo_t* cr, int frame) {
     }
     // Fuse spark at the tail.
     Glow(cr, -11, 0, 4.5, {1, 0.9, 0.6}, 1.0);
-}
-
-// A big blast on black (additive): a white-hot ball that turns into a thinning fire ring.
-void DrawBlastFrame(cairo_t* cr, int w, int frame, uint32_t seed, double scale) {
-    static const double radius[4] = {0.40, 0.45, 0.47, 0.48};
-    static const double heat[4] = {1.0, 0.78, 0.55, 0.32};
-    static const double hollow[4] = {0.0, 0.35, 0.8, 0.95};
-    static const double opacity[4] = {1.0, 0.9, 0.75, 0.5};
-    BlastLook b;
-    b.radius = w * radius[frame] * scale;
-    b.heat = heat[frame];
-    b.hollow = hollow[frame];
-    b.roughness = 0.35 + 0.1 * frame;
-    b.opacity = opacity[frame];
-    b.grain = 0.8;
-    b.seed = seed + frame * 7;
-    PaintBlast(cr, w, w, w / 2.0, w / 2.0, b, true);
 }
 
 // The flail head: a spiked energy orb; each frame turns the spikes a quarter step.
