@@ -84,12 +84,30 @@ TEST(PictureManifest, BmpSheetsUseOnlyExactMagentaAsTheKey) {
     }
 }
 
+struct Cut {
+    int cells, columns, rows, cellW, cellH;
+};
+
+// Every picture of `expected` is drawn by the generator with exactly that cut.
+void ExpectCuts(const std::map<std::string, Cut>& expected) {
+    std::map<std::string, Entry> listed;
+    for (const Entry& e : ReadManifest()) listed[e.path] = e;
+    for (const auto& [path, cut] : expected) {
+        SCOPED_TRACE(path);
+        auto it = listed.find(path);
+        ASSERT_NE(it, listed.end()) << "not drawn by the generator";
+        const Entry& e = it->second;
+        EXPECT_EQ(e.cells, cut.cells);
+        EXPECT_EQ(e.columns, cut.columns);
+        EXPECT_EQ(e.rows, cut.rows);
+        EXPECT_EQ(e.cellW, cut.cellW);
+        EXPECT_EQ(e.cellH, cut.cellH);
+    }
+}
+
 // The interface pictures with the cuts the game's code cuts them into; a sheet that is
 // missing from the generator or registered with another cut fails here.
 TEST(PictureManifest, InterfacePicturesHaveTheirCuts) {
-    struct Cut {
-        int cells, columns, rows, cellW, cellH;
-    };
     std::map<std::string, Cut> expected = {
         {"font.png", {96, 16, 6, 20, 20}},
         {"font2.png", {96, 16, 6, 20, 20}},
@@ -124,19 +142,66 @@ TEST(PictureManifest, InterfacePicturesHaveTheirCuts) {
         EXPECT_TRUE(ReadManifestHas(whole)) << whole;
     for (int c = 0; c < 5; ++c)
         EXPECT_TRUE(ReadManifestHas("status/waku_icon" + std::to_string(c) + ".png")) << c;
-    std::map<std::string, Entry> listed;
-    for (const Entry& e : ReadManifest()) listed[e.path] = e;
-    for (const auto& [path, cut] : expected) {
-        SCOPED_TRACE(path);
-        auto it = listed.find(path);
-        ASSERT_NE(it, listed.end()) << "not drawn by the generator";
-        const Entry& e = it->second;
-        EXPECT_EQ(e.cells, cut.cells);
-        EXPECT_EQ(e.columns, cut.columns);
-        EXPECT_EQ(e.rows, cut.rows);
-        EXPECT_EQ(e.cellW, cut.cellW);
-        EXPECT_EQ(e.cellH, cut.cellH);
-    }
+    ExpectCuts(expected);
+}
+
+// The enemy, part and bullet pictures with the cuts the enemy code cuts them into.
+TEST(PictureManifest, EnemyPicturesHaveTheirCuts) {
+    std::map<std::string, Cut> expected = {
+        {"enemy/teki00.bmp", {6, 3, 2, 24, 24}},
+        {"enemy/real/real_a.bmp", {16, 4, 4, 96, 96}},
+        {"enemy/real/real_b.bmp", {6, 3, 2, 96, 96}},
+        {"enemy/real/real_c.bmp", {4, 2, 2, 96, 96}},
+        {"enemy/teki04.bmp", {6, 3, 2, 80, 80}},
+        {"enemy/teki05.bmp", {6, 3, 2, 80, 80}},
+        {"enemy/baku_butsu2.bmp", {4, 2, 2, 32, 32}},
+        {"enemy/mine.png", {4, 2, 2, 32, 32}},
+        {"enemy/gate/core.bmp", {4, 2, 2, 64, 64}},
+        {"enemy/shadow1.bmp", {4, 2, 2, 64, 64}},
+        {"enemy/shadow2.bmp", {12, 4, 3, 96, 96}},
+        {"enemy/real/realparts_a.bmp", {16, 4, 4, 96, 96}},
+        {"enemy/real/realparts_c.bmp", {4, 2, 2, 96, 96}},
+        {"enemy/teki04part.bmp", {2, 2, 1, 80, 80}},
+        {"enemy/teki05part.bmp", {2, 2, 1, 80, 80}},
+        {"enemy/teki09part.bmp", {4, 2, 2, 96, 96}},
+        {"enemy/cata.bmp", {16, 4, 4, 96, 32}},
+        {"enemy/propeller.bmp", {2, 2, 1, 16, 16}},
+        {"enemy/fly00.bmp", {8, 4, 2, 32, 32}},
+        {"enemy/teki8parts.bmp", {4, 2, 2, 32, 16}},
+        {"bullet/homing.png", {8, 4, 2, 32, 32}},
+        {"bullet/b0.png", {12, 4, 3, 32, 32}},
+        {"bullet/b1.png", {12, 4, 3, 40, 40}},
+        {"bullet/b2.png", {12, 4, 3, 48, 48}},
+        {"bullet/b3.png", {12, 4, 3, 64, 48}},
+        {"bullet/b4.png", {12, 4, 3, 32, 32}},
+        {"bullet/b_real_small.PNG", {12, 4, 3, 80, 40}},
+        {"bullet/b_real.PNG", {12, 4, 3, 80, 40}},
+        {"bullet/tama06.bmp", {4, 2, 2, 160, 160}},
+        {"bullet/tama07.bmp", {4, 2, 2, 160, 160}},
+        {"bullet/tama11.bmp", {4, 2, 2, 160, 160}},
+        {"bullet/tama10.png", {8, 4, 2, 96, 96}},
+        {"bullet/laser01.bmp", {4, 2, 2, 96, 96}},
+        {"bullet/laser01maz.bmp", {4, 2, 2, 96, 96}},
+        {"bullet/laser01hit.bmp", {4, 2, 2, 192, 96}},
+        {"bullet/alarmhit.bmp", {4, 2, 2, 16, 16}},
+        {"bullet/alarmRD.bmp", {4, 1, 4, 128, 16}},
+        {"bullet/alarmR.bmp", {4, 1, 4, 128, 16}},
+    };
+    ExpectCuts(expected);
+    // Loaded whole; their size is ours to choose, but they must be there.
+    for (const char* whole :
+         {"enemy/teki02.bmp", "enemy/teki03.bmp", "enemy/teki07.bmp", "enemy/teki08.bmp",
+          "enemy/teki09.bmp", "enemy/teki10.bmp", "enemy/teki12.bmp", "enemy/kabe13.bmp",
+          "enemy/baku_butsu1.bmp", "enemy/yousai/yousai1.bmp", "enemy/yousai/yousai2.bmp",
+          "enemy/yousai/yousai3.bmp", "enemy/yousai/yousai4.bmp", "enemy/yousai/yousai5.bmp",
+          "enemy/yousai/yousai6.bmp", "enemy/gate/cover1_zangai.bmp", "enemy/gate/hou1.bmp",
+          "enemy/gate/hou2.bmp", "enemy/gate/hou3.bmp", "enemy/stage24/guardmine.bmp",
+          "enemy/real/realparts_a_4.bmp", "enemy/teki02part.bmp", "enemy/teki03part.bmp",
+          "enemy/teki10part.bmp", "enemy/real/realparts_c_3.bmp", "enemy/teki07part.bmp",
+          "enemy/yousai/yousai1parts.bmp", "enemy/gate/cover1.bmp", "enemy/gate/cover2.bmp",
+          "enemy/gate/cover3.bmp", "bullet/laser1.bmp", "bullet/laser2.bmp",
+          "bullet/danger.png", "bullet/danger2.png"})
+        EXPECT_TRUE(ReadManifestHas(whole)) << whole;
 }
 
 // The space and every code the text routines never draw must stay empty, so a gap in

@@ -39,6 +39,25 @@ TEST(SpriteSheets, ShadowCastingTankPartsAreClearRoundTheShape) {
         {"jiki/jikihou1.bmp", 4, 2, 64, 64},  {"jiki/jikihou2.bmp", 4, 2, 64, 64},
         {"jiki/jikihou3.bmp", 4, 2, 64, 64},  {"jiki/jikihou4.bmp", 4, 2, 64, 64},
         {"jiki/jikihou5.bmp", 4, 2, 64, 64},
+        // Enemy bodies and parts: the game draws them black as their ground marks too.
+        {"enemy/teki00.bmp", 6, 3, 24, 24},          {"enemy/real/real_a.bmp", 16, 4, 96, 96},
+        {"enemy/real/realparts_a.bmp", 16, 4, 96, 96}, {"enemy/real/real_c.bmp", 4, 2, 96, 96},
+        {"enemy/real/realparts_c.bmp", 4, 2, 96, 96}, {"enemy/teki02.bmp", 1, 1, 80, 80},
+        {"enemy/teki02part.bmp", 1, 1, 64, 64},      {"enemy/teki03.bmp", 1, 1, 128, 128},
+        {"enemy/teki03part.bmp", 1, 1, 96, 96},      {"enemy/teki07.bmp", 1, 1, 128, 128},
+        {"enemy/teki07part.bmp", 1, 1, 144, 144},    {"enemy/teki08.bmp", 1, 1, 80, 80},
+        {"enemy/teki09.bmp", 1, 1, 64, 64},          {"enemy/teki10.bmp", 1, 1, 128, 128},
+        {"enemy/teki10part.bmp", 1, 1, 128, 128},    {"enemy/teki12.bmp", 1, 1, 48, 48},
+        {"enemy/teki04part.bmp", 2, 2, 80, 80},      {"enemy/teki05part.bmp", 2, 2, 80, 80},
+        {"enemy/baku_butsu1.bmp", 1, 1, 96, 96},     {"enemy/baku_butsu2.bmp", 4, 2, 32, 32},
+        {"enemy/mine.png", 4, 2, 32, 32},            {"enemy/yousai/yousai1.bmp", 1, 1, 96, 96},
+        {"enemy/yousai/yousai2.bmp", 1, 1, 136, 136}, {"enemy/yousai/yousai3.bmp", 1, 1, 80, 80},
+        {"enemy/yousai/yousai4.bmp", 1, 1, 80, 80},  {"enemy/yousai/yousai6.bmp", 1, 1, 48, 48},
+        {"enemy/yousai/yousai1parts.bmp", 1, 1, 48, 16}, {"enemy/gate/core.bmp", 4, 2, 64, 64},
+        {"enemy/gate/hou1.bmp", 1, 1, 48, 48},       {"enemy/gate/hou2.bmp", 1, 1, 64, 64},
+        {"enemy/gate/hou3.bmp", 1, 1, 64, 64},       {"enemy/cata.bmp", 16, 4, 96, 32},
+        {"enemy/propeller.bmp", 2, 2, 16, 16},       {"enemy/teki8parts.bmp", 4, 2, 32, 16},
+        {"enemy/fly00.bmp", 8, 4, 32, 32},           {"bullet/homing.png", 8, 4, 32, 32},
     };
     for (const Cut& c : parts) {
         SCOPED_TRACE(c.path);
@@ -67,6 +86,19 @@ TEST(SpriteSheets, AnimationsChangeFromCellToCell) {
         {"effect/bakkaabe.png", 12, 3, 256, 256},  {"effect/bak13.bmp", 6, 3, 96, 96},
         {"effect/bak19.png", 6, 3, 64, 64},        {"effect/sakuretsu.png", 8, 4, 64, 64},
         {"effect/biteff.bmp", 6, 3, 64, 32},       {"effect/hiteff.bmp", 6, 3, 64, 64},
+        {"enemy/teki00.bmp", 6, 3, 24, 24},        {"enemy/mine.png", 4, 2, 32, 32},
+        {"enemy/cata.bmp", 16, 4, 96, 32},         {"enemy/teki04.bmp", 6, 3, 80, 80},
+        {"enemy/teki05.bmp", 6, 3, 80, 80},        {"enemy/teki09part.bmp", 4, 2, 96, 96},
+        {"enemy/gate/core.bmp", 4, 2, 64, 64},     {"enemy/teki8parts.bmp", 4, 2, 32, 16},
+        {"bullet/homing.png", 8, 4, 32, 32},       {"bullet/b0.png", 12, 4, 32, 32},
+        {"bullet/b1.png", 12, 4, 40, 40},          {"bullet/b2.png", 12, 4, 48, 48},
+        {"bullet/b3.png", 12, 4, 64, 48},          {"bullet/b4.png", 12, 4, 32, 32},
+        {"bullet/b_real_small.PNG", 12, 4, 80, 40}, {"bullet/b_real.PNG", 12, 4, 80, 40},
+        {"bullet/tama06.bmp", 4, 2, 160, 160},     {"bullet/tama07.bmp", 4, 2, 160, 160},
+        {"bullet/tama11.bmp", 4, 2, 160, 160},     {"bullet/tama10.png", 8, 4, 96, 96},
+        {"bullet/laser01.bmp", 4, 2, 96, 96},      {"bullet/laser01maz.bmp", 4, 2, 96, 96},
+        {"bullet/laser01hit.bmp", 4, 2, 192, 96},  {"bullet/alarmRD.bmp", 4, 1, 128, 16},
+        {"bullet/alarmR.bmp", 4, 1, 128, 16},
     };
     for (const Cut& c : animations) {
         SCOPED_TRACE(c.path);
@@ -81,6 +113,39 @@ TEST(SpriteSheets, AnimationsChangeFromCellToCell) {
                     differing += Pixel(s.get(), ax + x, ay + y) != Pixel(s.get(), bx + x, by + y);
             EXPECT_GT(differing, 0) << "cell " << cell << " repeats the cell before it";
         }
+    }
+}
+
+// Parts drawn under a body show only through the body's openings: a hatch that opens must
+// clear its middle, a cover must open over its turret, the scout car's fan ducts and the
+// drone silo's launch channel must stay see-through.
+TEST(SpriteSheets, OpeningsShowThePartsUnderThem) {
+    struct Spot {
+        Cut cut;
+        int cell, x, y;  // a point in the cell
+        bool clear;
+    };
+    const Cut hatch = {"enemy/teki04.bmp", 6, 3, 80, 80};
+    const Cut twinHatch = {"enemy/teki05.bmp", 6, 3, 80, 80};
+    const Cut cover = {"enemy/teki09part.bmp", 4, 2, 96, 96};
+    const Spot spots[] = {
+        {hatch, 0, 40, 40, false},     {hatch, 4, 40, 40, true},
+        {hatch, 5, 40, 40, false},     {twinHatch, 0, 40, 40, false},
+        {twinHatch, 4, 40, 40, true},  {cover, 0, 48, 48, false},
+        {cover, 3, 48, 48, true},      {cover, 3, 48 + 22, 48, true},
+        {{"enemy/teki12.bmp", 1, 1, 48, 48}, 0, 28, 12 + 2, true},
+        {{"enemy/teki12.bmp", 1, 1, 48, 48}, 0, 28, 36 - 2, true},
+        {{"enemy/yousai/yousai5.bmp", 1, 1, 80, 80}, 0, 40 + 20, 40, true},
+        {{"enemy/gate/cover2.bmp", 1, 1, 144, 144}, 0, 72 + 16, 72, true},
+        {{"enemy/gate/cover3.bmp", 1, 1, 88, 88}, 0, 44 + 8, 44, true},
+    };
+    for (const Spot& s : spots) {
+        SCOPED_TRACE(std::string(s.cut.path) + " cell " + std::to_string(s.cell));
+        Surface sheet = LoadArgb(s.cut.path);
+        ASSERT_TRUE(sheet) << IMG_GetError();
+        int x = (s.cell % s.cut.columns) * s.cut.cellW + s.x;
+        int y = (s.cell / s.cut.columns) * s.cut.cellH + s.y;
+        EXPECT_EQ((Pixel(sheet.get(), x, y) >> 24) == 0, s.clear) << "at " << s.x << ", " << s.y;
     }
 }
 

@@ -11,7 +11,7 @@ using namespace enemy;
 
 // A soldier seen from above, walking right; `frame` 0..5 is one stride.
 void DrawSoldier(cairo_t* cr, int frame) {
-    double phase = frame * 2 * M_PI / 6, step = std::sin(phase) * 3.2;
+    double phase = (frame + 0.5) * 2 * M_PI / 6, step = std::sin(phase) * 3.2;
     cairo_translate(cr, 12, 12);
     // Legs and boots, swinging in turn.
     for (double s : {-1.0, 1.0}) {
