@@ -9,6 +9,8 @@
 #include "core/input_state.h"
 #include "frontend/scenes.h"
 #include "persist/balance_table.h"
+#include "persist/hiscores.h"
+#include "persist/screenshot_counter.h"
 #include "stage/camera.h"
 #include "stage/common_images.h"
 #include "stage/stage_flow.h"
@@ -43,8 +45,9 @@ void DisplayStart(Game& g) {
     kit.SetFontThickness(3);
     kit.SetFontStyle(2);
 
-    // LoadHiScores(g), LoadScreenshotCounter(g), LoadCollection(g) join here when the
-    // records land.
+    LoadHiScores(g);
+    LoadScreenshotCounter(g);
+    // LoadCollection(g) joins here when the collection record lands.
     LoadBalanceTable(g);
     LoadSoundBank(g);
     for (int id = 0; id < kSoundEffects; ++id) g.sound.seRequest[id] = g.sound.seCoolDown[id] = 0;
@@ -145,10 +148,8 @@ void RunTitleLoop(Game& g, const SceneTable& scenes) {
             FreeGameImages(g);
             return;
         }
-        if ((gp.outcome == kOutcomeGameOver || gp.outcome == kOutcomeFinished) &&
-            gp.score > gp.hiScores[gp.difficulty & 3]) {
-            // SaveHiScore(g) joins here when the records land.
-        }
+        if ((gp.outcome == kOutcomeGameOver || gp.outcome == kOutcomeFinished) && BeatsHiScore(gp))
+            SaveHiScore(g);
         if (gp.outcome == kOutcomeGameOver) {
             scenes.gameOver(g, p.backToTitle);
         } else if (gp.outcome == kOutcomeFinished) {
@@ -171,7 +172,8 @@ bool Shutdown(Game& g) {
     FreeChipSheets(g);
 
     SaveSettings(g);
-    // SaveScreenshotCounter(g) and SaveCollection(g) join here when the records land.
+    SaveScreenshotCounter(g);
+    // SaveCollection(g) joins here when the collection record lands.
 
     FreeCommonImages(g);
     FreeAllSounds(g);

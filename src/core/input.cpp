@@ -52,6 +52,19 @@ int PadSlotHold(const Game& g, int slot) {
     return IsPadSlot(slot) ? g.input.padHold[slot] : -1;
 }
 
+bool ConfirmPressed(const Game& g) {
+    return IsPressed(PadSlotHold(g, g.settings.padBinding[kPadShot])) ||
+           IsPressed(g.input.keyHold[kKeyReturn]);
+}
+
+bool WeaponChangePressed(const Game& g) {
+    return IsPressed(PadSlotHold(g, g.settings.padBinding[kPadWeaponChange]));
+}
+
+bool ResetHeld(const Game& g) {
+    return g.input.keyHold[KeySlot(g.settings.keyBinding[kKeyReset])] > 0;
+}
+
 void MenuPointerUpdate(Game& g) {
     InputState& in = g.input;
     const int oldX = in.pointerX, oldY = in.pointerY;

@@ -22,6 +22,12 @@ int PadSlotHold(const Game& g, int slot);
 inline bool IsPressed(int hold) { return hold == 1; }
 inline bool IsMenuStep(int hold) { return hold == 1 || hold > 16; }
 
+// Menu keys: confirming is Shot or Return pressed this frame; Weapon change pressed backs
+// out; the Reset key (by its binding) held leaves a scene towards the title.
+bool ConfirmPressed(const Game& g);
+bool WeaponChangePressed(const Game& g);
+bool ResetHeld(const Game& g);
+
 // Menu pointer: follows the mouse scaled by the sensitivity; the mouse becomes the
 // active way of pointing when it moves, the direction buttons take over when pressed.
 void MenuPointerUpdate(Game& g);

@@ -43,11 +43,6 @@ uint8_t RunTitle(Game& g) {
     }
 }
 
-uint8_t RunLoadScreen(Game&, uint8_t& backToTitle) {
-    backToTitle = 1;  // nothing to load yet: straight back to the title
-    return 0;
-}
-
 uint8_t RunMuseum(Game& g, uint8_t& backToTitle) {
     backToTitle = g.progress.startMode == kStartMuseum ? 1 : 0;
     return 0;
@@ -56,12 +51,6 @@ uint8_t RunMuseum(Game& g, uint8_t& backToTitle) {
 // The crew stays (0, 1, 2) as the display start set it.
 uint8_t RunCrewSelect(Game&, uint8_t&) { return 0; }
 
-uint8_t RunSavePrompt(Game&, uint8_t&) { return 0; }
-
 uint8_t RunConversation(Game&, uint8_t&, int) { return 0; }
 
 uint8_t RunCustomize(Game&, uint8_t&) { return 0; }
-
-void RunGameOver(Game&, uint8_t&) {}
-
-void RunEnding(Game&, uint8_t&) {}

@@ -13,6 +13,8 @@ void AddEnemyFortressSheets(SheetList& out);
 void AddEnemyObjectSheets(SheetList& out);
 void AddPartSheets(SheetList& out);
 void AddBulletSheets(SheetList& out);
+void AddSaveScreenSheets(SheetList& out);
+void AddGameEndSheets(SheetList& out);
 
 // Each picture group adds its sheets; keep one line per group.
 void RegisterAllSheets(SheetList& out) {
@@ -34,4 +36,6 @@ void RegisterAllSheets(SheetList& out) {
     AddPartSheets(out);
     AddBulletSheets(out);
     AddChipSheets(out);
+    AddSaveScreenSheets(out);
+    AddGameEndSheets(out);
 }

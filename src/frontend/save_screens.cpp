@@ -1,0 +1,175 @@
+// The load screen (from the title's LOAD entry) and the save prompt (before every stage
+// from the second on).
+#include "audio/sound.h"
+#include "core/bitmap_text.h"
+#include "core/frame.h"
+#include "core/game.h"
+#include "core/input.h"
+#include "frontend/save_screens_list.h"
+#include "frontend/scenes.h"
+
+namespace {
+
+constexpr int kSoundOk = 1;      // "data/se/menu/ok.wav"
+constexpr int kSoundCancel = 2;  // "data/se/menu/cancel.wav"
+
+// Escape or the closed window end the program from either screen.
+bool QuitHeld(const Game& g) { return g.input.keyHold[kKeyEscape] > 0 || !g.frame.running; }
+
+void EndFrame(Game& g) {
+    FrameEnd(g, false);
+    FlushSoundRequests(g);
+}
+
+}  // namespace
+
+uint8_t RunLoadScreen(Game& g, uint8_t& backToTitle) {
+    SlotList list;
+    StartSlotList(g, list);
+    backToTitle = 0;
+    SaveScreenImages im;
+    LoadSaveScreenImages(g, im, false);
+
+    uint8_t quit = 0;
+    for (;;) {
+        UpdateSlotList(g, list, im);
+        bool done = false;
+        if (SlotListTakesInput(list)) {
+            const bool confirm = ConfirmPressed(g);
+            if (list.cancelHover && confirm) {
+                backToTitle = 1;
+                RequestSound(g, kSoundCancel);
+                done = true;
+            } else if (list.selected >= 0 && confirm && list.slots.slot[list.selected].used) {
+                // The file may have gone since the list was read: then back to the title.
+                backToTitle = LoadSlot(g, list.selected) ? 0 : 1;
+                RequestSound(g, kSoundOk);
+                done = true;
+            } else if (ResetHeld(g) || WeaponChangePressed(g)) {
+                backToTitle = 1;
+                RequestSound(g, kSoundCancel);
+                done = true;
+            }
+        }
+        EndFrame(g);
+        if (QuitHeld(g)) {
+            g.progress.leaveFlag = 1;
+            g.progress.stage = 0;
+            quit = 1;
+            break;
+        }
+        if (done) break;
+        EndSlotListFrame(list);
+    }
+    FreeSaveScreenImages(g, im);
+    return quit;
+}
+
+namespace {
+
+enum SavePhase { kAsk, kChooseSlot, kOverwrite, kSaved };
+constexpr int kSavedFrames = 64;  // the list shows the new entry this long
+
+// The question box over the list: the question, then YES and NO with the choice lit.
+// Returns the choice under the pointer or the direction buttons (0 YES, 1 NO, -1 none).
+int16_t AskQuestion(Game& g, const SaveScreenImages& im, const char* question, int16_t choice) {
+    choice = MenuCursor(g, 2, 255, 24, choice, true, 24);
+    g.kit.DrawImage(160, 200, im.dialog, true);
+    DrawBigTextAlt(g, 210, 219, question, true);
+    DrawBigText(g, 240, 255, "YES", choice == 0);
+    DrawBigText(g, 240, 279, "NO", choice == 1);
+    return choice;
+}
+
+void SaveInto(Game& g, SlotList& list, int slot) {
+    SaveSlot(g, slot);
+    RefreshSlotSummaries(g, list.slots);
+}
+
+}  // namespace
+
+uint8_t RunSavePrompt(Game& g, uint8_t& backToTitle) {
+    backToTitle = 0;
+    SlotList list;
+    StartSlotList(g, list);
+    SaveScreenImages im;
+    LoadSaveScreenImages(g, im, true);
+
+    SavePhase phase = kAsk;
+    int16_t choice = 0;  // YES
+    int slot = -1;       // the slot chosen in the list
+    int savedFrames = 0;
+    uint8_t quit = 0;
+    for (;;) {
+        bool finish = false;
+        const SavePhase before = phase;
+        if (phase == kAsk || phase == kOverwrite) {
+            MenuPointerUpdate(g);
+            ReadInput(g);
+            // The list stays behind the question, dimmed while it is asked first.
+            DrawSlotScreen(g, list, im, -1, false);
+            if (phase == kAsk) {
+                g.kit.SetBlendMode(1, 140);
+                g.kit.DrawRect(0, 0, 640, 480, Kit::MakeColor(0, 0, 0), true);
+                g.kit.SetBlendMode(0, 0);
+            }
+            choice = AskQuestion(g, im, phase == kAsk ? "Save progress" : "Overwrite", choice);
+            if (SlotListTakesInput(list)) {
+                if (g.input.pointerActive) DrawMenuPointer(g, im, list.frameCounter);
+                const bool confirm = ConfirmPressed(g);
+                if (confirm && choice == 0) {
+                    RequestSound(g, kSoundOk);
+                    if (phase == kAsk) {
+                        phase = kChooseSlot;
+                    } else {
+                        SaveInto(g, list, slot);
+                        phase = kSaved;
+                    }
+                } else if ((confirm && choice == 1) || WeaponChangePressed(g)) {
+                    RequestSound(g, kSoundCancel);
+                    if (phase == kAsk)
+                        finish = true;
+                    else
+                        phase = kChooseSlot;
+                }
+            }
+        } else if (phase == kChooseSlot) {
+            UpdateSlotList(g, list, im);
+            if (SlotListTakesInput(list)) {
+                const bool confirm = ConfirmPressed(g);
+                if ((list.cancelHover && confirm) || WeaponChangePressed(g)) {
+                    RequestSound(g, kSoundCancel);
+                    finish = true;
+                } else if (list.selected >= 0 && confirm) {
+                    slot = list.selected;
+                    RequestSound(g, kSoundOk);
+                    if (list.slots.slot[slot].used) {
+                        phase = kOverwrite;
+                        choice = 0;
+                    } else {
+                        SaveInto(g, list, slot);
+                        phase = kSaved;
+                    }
+                }
+            }
+        } else {
+            ReadInput(g);
+            DrawSlotScreen(g, list, im, slot, false);
+            if (++savedFrames >= kSavedFrames) finish = true;
+        }
+
+        EndFrame(g);
+        if (QuitHeld(g)) {
+            backToTitle = 1;
+            g.progress.leaveFlag = 1;
+            g.progress.stage = 0;
+            quit = 1;
+            break;
+        }
+        if (finish) break;
+        if (phase != before) list.pageFrames = 0;
+        EndSlotListFrame(list);
+    }
+    FreeSaveScreenImages(g, im);
+    return quit;
+}

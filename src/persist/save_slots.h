@@ -1,0 +1,65 @@
+#pragma once
+// The 60 save slots "Option/sav/save%02d.dat": one line of 30 integers, each followed by
+// a space: the date and time of saving (year, month, day, hour, minute), difficulty,
+// stage, score, rank, money, fuel, the crew slot in action, max and current hit points
+// of characters 0..4, the crew, the five upgrade levels.
+#include <cstdint>
+#include <string>
+
+#include "core/kit.h"
+
+struct Game;
+struct GameProgress;
+struct CrewStatus;
+
+constexpr int kSaveSlotCount = 60;
+constexpr int kSaveSlotValues = 30;
+
+// "<folder>/sav/save%02d.dat"; the game's folder is "Option".
+std::string SaveSlotPath(const std::string& folder, int slot);
+
+// The slot line of `p` saved at `when`, line feed included.
+std::string SaveSlotLine(const GameProgress& p, const DateTime& when);
+
+// Writes the slot whole (temporary file, then rename); false when the write failed, and
+// the slot keeps what it held before.
+bool SaveSlot(const GameProgress& p, const DateTime& when, const std::string& folder, int slot);
+
+// False when the file cannot be opened: nothing changes then. Otherwise the values are
+// taken in order until the file ends or holds something that is not a number fitting its
+// field; the fields from there on keep their values. The crew slot in action also
+// becomes the incoming and the last crew slot of `status`.
+bool LoadSlot(GameProgress& p, CrewStatus& status, const std::string& folder, int slot);
+
+// What the lists show of a slot. Fields the file does not hold keep the values the
+// caller set.
+struct SlotValues {
+    int32_t date[5] = {};    // year, month, day, hour, minute
+    int32_t difficulty = 4;  // the empty name
+    int32_t stage = 0;
+    int32_t score = 0;
+    int32_t money = 0;
+};
+bool ReadSlotSummary(const std::string& folder, int slot, SlotValues& out);
+
+// One row of the slot lists.
+struct SlotSummary {
+    uint8_t used = 0;   // the file exists
+    char date[40] = {}; // "%04d/%02d/%02d %02d:%02d", or empty
+    char info[24] = {}; // "%6s-%2d" of the difficulty name and the stage, or empty
+    int32_t score = -1; // -1 for an empty slot
+    int32_t money = -1;
+};
+struct SlotSummaries {
+    SlotSummary slot[kSaveSlotCount];
+};
+
+// The difficulty name the lists show: the empty name for anything outside 0..4.
+const char* SlotDifficultyName(const GameProgress& p, int difficulty);
+
+void RefreshSlotSummaries(SlotSummaries& list, const GameProgress& p, const std::string& folder);
+
+// The game's own slots under "Option".
+void SaveSlot(Game& g, int slot);
+bool LoadSlot(Game& g, int slot);
+void RefreshSlotSummaries(Game& g, SlotSummaries& list);
