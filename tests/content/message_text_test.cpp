@@ -46,6 +46,9 @@ std::vector<MessageFile> AllMessageFiles() {
     std::vector<MessageFile> files;
     for (int s = 1; s <= 25; ++s) files.push_back({"data/kaiwa/stage" + std::to_string(s) + ".txt", true});
     for (int c = 0; c < 5; ++c) files.push_back({"data/kaiwa/destroyed" + std::to_string(c) + ".txt", true});
+    // The game-over remarks share the balloon's width.
+    for (int c = 0; c < 5; ++c) files.push_back({"data/kaiwa/gameover" + std::to_string(c) + ".txt", true});
+    files.push_back({"data/kaiwa/empty.txt", true});
     for (const char* name : {"granade_ng", "keikai", "fewfuel"})
         files.push_back({std::string("data/kaiwa/") + name + ".txt", false});
     return files;
