@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -287,4 +288,61 @@ TEST_F(SceneFlow, APlatformThatCannotStartEndsWithMinusOneAndSavesNothing) {
     EXPECT_EQ(RunProgram(*game, FakeScenes()), -1);
     EXPECT_TRUE(f.log.empty());
     EXPECT_FALSE(std::filesystem::exists("Option/screen.dat"));
+}
+
+namespace {
+void PutFile(const std::string& path, const std::string& content) { std::ofstream(path) << content; }
+std::string GetFile(const std::string& path) {
+    std::ifstream in(path);
+    std::string s;
+    std::getline(in, s);
+    return s;
+}
+}  // namespace
+
+TEST_F(SceneFlow, RecordsAreReadAtStartAndTheScreenshotCounterWrittenAtShutdown) {
+    std::filesystem::create_directories("Option/sav");
+    PutFile("Option/score1.dat", "777\n");
+    PutFile("Option/savess.dat", "12\n");
+    static int32_t seenHi, seenCounter;
+    f.act = [](Game& g, const std::string& name, int) -> uint8_t {
+        if (name != "title") return 0;
+        seenHi = g.progress.hiScores[1];
+        seenCounter = g.frame.screenshotCounter;
+        g.frame.screenshotCounter = 15;  // three screenshots taken
+        return 1;
+    };
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(seenHi, 777);
+    EXPECT_EQ(seenCounter, 12);
+    EXPECT_EQ(GetFile("Option/savess.dat"), "15");
+}
+
+TEST_F(SceneFlow, GameOverAndTheEndingWriteABeatenHiScoreAndResetDoesNot) {
+    std::filesystem::create_directories("Option/sav");
+    PutFile("Option/score2.dat", "1000\n");
+    static int32_t hiAtGameOver;
+    f.act = [](Game& g, const std::string& name, int) -> uint8_t {
+        if (name == "title") {
+            if (fakes->titleVisits == 4) return 1;
+            StartNewGame(g);
+            g.progress.difficulty = 2;
+        }
+        if (name == "stage") {
+            g.progress.score = 1000 + 500 * fakes->titleVisits;
+            // Reset, then game over, then the ending.
+            EndGame(g, fakes->titleVisits == 1 ? kOutcomeNone
+                       : fakes->titleVisits == 2 ? kOutcomeGameOver
+                                                 : kOutcomeFinished);
+            if (fakes->titleVisits == 1) PutFile("check", GetFile("Option/score2.dat"));
+        }
+        if (name == "gameover") hiAtGameOver = g.progress.hiScores[2];
+        return 0;
+    };
+    EXPECT_EQ(Run(), 0);
+    // The first game (score 1500) ended by Reset and wrote nothing.
+    EXPECT_EQ(GetFile("check"), "1000");
+    // Game over showed the new best (2000); the ending raised it to 2500.
+    EXPECT_EQ(hiAtGameOver, 2000);
+    EXPECT_EQ(GetFile("Option/score2.dat"), "2500");
 }
