@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "audio/sound.h"
 #include "core/entry.h"
 #include "core/frame.h"
 #include "core/input.h"
@@ -22,11 +23,13 @@ struct GameRun {
 };
 GameRun* run = nullptr;
 
-// A few idle frames, as a conversation read to its end leaves the buttons.
+// Idle frames, as a conversation read to its end leaves the buttons and the sounds.
+constexpr int kIdleFrames = 10;
 uint8_t IdleScene(Game& g) {
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < kIdleFrames; ++i) {
         ReadInput(g);
         FrameEnd(g, false);
+        FlushSoundRequests(g);
     }
     return 0;
 }
@@ -77,9 +80,9 @@ using SaveRoundTrip = SceneTest<NullKit>;
 TEST_F(SaveRoundTrip, AGameSavedBeforeStage2LoadsIntoTheSameState) {
     GameRun first;
     run = &first;
-    // Stage 1's conversation takes pumps 0 and 1; the save prompt's first frame is 2.
-    script.TapKey(5, kKeyReturn);   // "Save progress": YES
-    script.TapKey(12, kKeyReturn);  // slot 1 (the cursor starts there)
+    // Stage 1's conversation takes the first pumps, then comes the save prompt.
+    script.TapKey(kIdleFrames + 3, kKeyReturn);   // "Save progress": YES
+    script.TapKey(kIdleFrames + 10, kKeyReturn);  // slot 1 (the cursor starts there)
     EXPECT_EQ(RunProgram(*g, RoundTripScenes()), 0);
     ASSERT_NE(first.stage2Hash, 0u) << "stage 2 was not reached";
     ASSERT_TRUE(std::filesystem::exists("Option/sav/save00.dat"));
