@@ -1,5 +1,6 @@
 #include "core/message_files.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/game.h"
@@ -28,6 +29,7 @@ int ReadFaceMessage(Game& g, const std::string& path, char (*lines)[kMessageLine
         if (faceLine[0] != 0) n = atoi(faceLine);
     }
     g.kit.CloseFile(h);
-    face = int16_t(n - 1 < 0 ? 0 : n - 1);
+    // The face picks a cell of the face sheet: a larger number would draw past it.
+    face = int16_t(std::clamp(n - 1, 0, kFaceCells - 1));
     return read;
 }

@@ -48,7 +48,7 @@ bool DecodeSettings(const uint8_t* p, Settings& s) {
     s.seVolume = int16_t(v[0]);
     s.musicVolume = int16_t(v[1]);
     DecodeDisplayCode(s, v[2]);
-    s.mouseSensitivity = v[3];
+    s.mouseSensitivity = ClampMouseSensitivity(v[3]);
     for (int i = 0; i < 5; ++i) s.padBinding[i] = v[4 + i];
     for (int i = 0; i < 7; ++i) s.keyBinding[i] = v[9 + i];
     return EncodeDisplayCode(s) == v[2];  // as a record writes it, nothing else

@@ -1,5 +1,6 @@
 #include "persist/settings.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <limits>
@@ -54,6 +55,10 @@ void DecodeDisplayCode(Settings& s, int code) {
     s.windowed = code % 10 != 0 ? 1 : 0;
 }
 
+int ClampMouseSensitivity(int32_t v) {
+    return std::clamp<int32_t>(v, kMinMouseSensitivity, kMaxMouseSensitivity);
+}
+
 void LoadSettings(Settings& s, const std::string& folder) {
     ReadInto<int16_t>(s.seVolume, PathOf(folder, "volumese.dat"), kDefaultVolume);
     ReadInto<int16_t>(s.musicVolume, PathOf(folder, "volumemusic.dat"), kDefaultVolume);
@@ -62,6 +67,7 @@ void LoadSettings(Settings& s, const std::string& folder) {
     DecodeDisplayCode(s, ReadValue<int16_t>(PathOf(folder, "screen.dat")).value_or(1));
 
     ReadInto<int32_t>(s.mouseSensitivity, PathOf(folder, "mouse.dat"), kDefaultMouseSensitivity);
+    s.mouseSensitivity = ClampMouseSensitivity(s.mouseSensitivity);
 
     // A pad binding names one of the 16 pad slots; anything else would index past the
     // pad table, so it falls back to the default of its row.

@@ -9,6 +9,8 @@
 constexpr int kDefaultKeyBinding[7] = {30, 32, 17, 31, 25, 19, 16};  // A D W S P R Q
 constexpr int kDefaultPadBinding[5] = {4, 5, 10, 11, 8};
 constexpr int kDefaultMouseSensitivity = 5;
+constexpr int kMinMouseSensitivity = 1;
+constexpr int kMaxMouseSensitivity = 10;
 constexpr int kDefaultVolume = 80;
 
 // Rows of the key and pad bindings.
@@ -32,8 +34,13 @@ struct Game;
 int EncodeDisplayCode(const Settings& s);
 void DecodeDisplayCode(Settings& s, int code);
 
+// The pointer scales its motion by the sensitivity; a value from a file or a replay is
+// held to the setting's range so the scaling cannot overflow.
+int ClampMouseSensitivity(int32_t v);
+
 // Read every settings file from `folder` ("Option" in the game). A missing or unreadable
-// file gives its default; a pad binding outside the 16 pad slots gives its default.
+// file gives its default; a pad binding outside the 16 pad slots gives its default; the
+// mouse sensitivity is held to 1..10.
 void LoadSettings(Settings& s, const std::string& folder);
 void LoadSettings(Game& g);
 

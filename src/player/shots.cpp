@@ -388,8 +388,10 @@ void ClearShots(Game& g) {
     for (PlayerShot& s : g.player.shots) ClearShotSlot(s);
 }
 
+bool IsShotKind(int kind) { return kind >= 0 && kind < kShotKinds; }
+
 void SpawnShot(Game& g, int slot, int angleOffset, int kind, int muzzle) {
-    if (slot < 0 || slot >= kShotSlots) return;
+    if (slot < 0 || slot >= kShotSlots || !IsShotKind(kind)) return;
     const PlayerTank& t = g.player.tank;
     PlayerShot& s = g.player.shots[slot];
     ClearShotSlot(s);
@@ -407,6 +409,7 @@ void SpawnShot(Game& g, int slot, int angleOffset, int kind, int muzzle) {
 }
 
 int SpawnFreeShot(Game& g, int kind, double x, double y, int angle) {
+    if (!IsShotKind(kind)) return -1;
     for (int i = kFirstFreeShot; i < kShotSlots; ++i) {
         PlayerShot& s = g.player.shots[i];
         if (s.state != 0) continue;

@@ -19,10 +19,14 @@ enum ShotKind {
     kShotDebris = 9,
 };
 
+// The kinds above; every per-kind table is indexed by them, so the spawns take no other.
+bool IsShotKind(int kind);
+
 // Clears the slot and starts a shot of `kind` at `muzzle` pixels ahead of the tank along
 // the view angle, turned by `angleOffset`.
 void SpawnShot(Game& g, int slot, int angleOffset, int kind, int muzzle);
-// For the enemy code: the first free slot of 98..191 (nothing when none). Blasts of kind 3
+// For the enemy code: the first free slot of 98..191 (nothing when none or for a kind
+// that is not a shot kind). Blasts of kind 3
 // take their size from `angle`. Returns the slot or -1.
 int SpawnFreeShot(Game& g, int kind, double x, double y, int angle);
 // Draws and updates the slots first..end-1 in order.

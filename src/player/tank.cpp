@@ -51,7 +51,8 @@ void UpdateTreads(Game& g, double pushX, double pushY) {
         if (d == 0) {
             t.treadPhaseSpeed[i] = 0;
         } else {
-            int16_t speed = int16_t(std::trunc(16 * d));
+            // Through an int: a jump across the map wraps like the 16-bit field it lands in.
+            int16_t speed = int16_t(int(std::trunc(16 * std::min(d, 1e8))));
             if (std::abs(AngleDiff(AngleTo(sx, sy, nx, ny), t.bodyAngle)) >= 256) speed = -speed;
             t.treadPhaseSpeed[i] = speed;
         }

@@ -74,6 +74,19 @@ TEST(Replay, EncodeDecodeKeepsEveryField) {
     EXPECT_EQ(back.settings.musicVolume, 80);
 }
 
+TEST(Replay, MouseSensitivityIsHeldToItsRange) {
+    const int cases[][2] = {{1000000, 10}, {11, 10}, {0, 1}, {-7, 1}, {3, 3}};
+    for (const auto& c : cases) {
+        Replay r = SampleReplay();
+        r.settings.mouseSensitivity = c[0];
+        std::string bytes = EncodeReplay(r);
+        Replay back;
+        ASSERT_TRUE(DecodeReplay(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), back,
+                                 nullptr));
+        EXPECT_EQ(back.settings.mouseSensitivity, c[1]) << c[0];
+    }
+}
+
 TEST(Replay, SameReplayTwiceGivesSameHashes) {
     Replay r = SampleReplay();
     std::vector<ReplayHash> first = Play(r), second = Play(r);

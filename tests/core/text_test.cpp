@@ -148,7 +148,9 @@ TEST_F(MessageFiles, FaceRules) {
         {"a\nb\n", 0, 8, 7, 2},          // a stage file without face line shows face 7
         {"a\nb\nc\n\n", 0, 8, 7, 4},     // an empty face line counts as absent
         {"a\nb\nc\n", 6, 1, 0, 3},       // crew lines without face line: face 0
-        {"a\nb\nc\n12345\n", 0, 8, 122, 4},  // the face line is read 3 bytes wide
+        {"a\nb\nc\n8\n", 0, 8, 7, 4},    // the last face cell
+        {"a\nb\nc\n9\n", 0, 8, 7, 4},    // past the face cells: the last one
+        {"a\nb\nc\n12345\n", 0, 8, 7, 4},  // read 3 bytes wide, 123: the last one
         {nullptr, 6, 1, 6, -1},          // missing file: face unchanged
     };
     for (const Case& c : cases) {

@@ -130,13 +130,16 @@ TEST_F(SettingsFiles, SaveThenLoadKeepsEveryValue) {
 TEST_F(SettingsFiles, HowAValueIsRead) {
     struct Case {
         const char* content;
-        int expected;  // the mouse sensitivity read
+        int expected;  // the mouse sensitivity read, 1..10
     } cases[] = {
         {"7\n", 7},
-        {"   42 and then some text\n", 42},  // leading spaces, trailing text
+        {"   4 and then some text\n", 4},    // leading spaces, trailing text
         {"\n\t 9", 9},                       // any white space, no line feed
         {"3abc", 3},
-        {"-2\n", -2},                        // used as stored
+        {"-2\n", 1},                         // held to 1..10
+        {"0\n", 1},
+        {"11\n", 10},
+        {"2147483647\n", 10},
         {"", 5},                             // empty: default
         {"abc 4\n", 5},                      // not starting with a number: default
         {"99999999999\n", 5},                // wider than the field: default

@@ -110,6 +110,17 @@ TEST_F(TankTest, BackingUpKeepsTheHullsHeading) {
     EXPECT_EQ(g->player.tank.bodyAngle, 780);
 }
 
+TEST_F(TankTest, ATreadJumpTooLongForItsSpeedFieldWraps) {
+    UpdateTank(*g);  // the tread points settle beside the hull
+    PlayerTank& t = g->player.tank;
+    // 2500 pixels behind, to the left: 16 x 2500 = 40000 wraps to -25536 in 16 bits, and
+    // a tread that travelled across the hull's heading counts as running backwards.
+    t.treadX[0] -= 2500;
+    UpdateTank(*g);
+    EXPECT_EQ(t.treadPhaseSpeed[0], 25536);
+    EXPECT_EQ(t.treadPhaseSpeed[1], 0);
+}
+
 TEST_F(TankTest, TheHullDoesNotTurnWhileStanding) {
     g->player.tank.viewAngle = 0;
     UpdateTank(*g);

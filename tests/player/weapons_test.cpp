@@ -260,6 +260,16 @@ TEST_F(WeaponsTest, EnemyBlastsTakeTheFreeUpperSlotsAndGrowToTheirSize) {
     EXPECT_EQ(SpawnFreeShot(*g, kShotBlast, 400, 400, 0), -1);
 }
 
+TEST_F(WeaponsTest, AKindThatIsNoShotKindTakesNoSlot) {
+    for (int kind : {-1, kShotKinds, 1000}) {
+        EXPECT_EQ(SpawnFreeShot(*g, kind, 400, 400, 0), -1) << kind;
+        SpawnShot(*g, 0, 0, kind, 25);
+    }
+    UpdateShots(*g, 0, kShotSlots);
+    EXPECT_EQ(Busy(0, kShotSlots), 0);
+    EXPECT_EQ(SpawnFreeShot(*g, kShotDebris, 400, 400, 0), 98);  // the last kind still spawns
+}
+
 TEST_F(WeaponsTest, AHitEndsAShellWithAFlashButABlastGoesOn) {
     PlayerShot& shell = g->player.shots[0];
     shell.state = 2;
