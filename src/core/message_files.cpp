@@ -29,7 +29,8 @@ int ReadFaceMessage(Game& g, const std::string& path, char (*lines)[kMessageLine
         if (faceLine[0] != 0) n = atoi(faceLine);
     }
     g.kit.CloseFile(h);
-    // The face picks a cell of the face sheet: a larger number would draw past it.
-    face = int16_t(std::clamp(n - 1, 0, kFaceCells - 1));
+    // The face picks a cell of the face sheet; one past it means no face, never a cell
+    // beyond the sheet.
+    face = int16_t(std::clamp(n - 1, 0, kFaceCells));
     return read;
 }

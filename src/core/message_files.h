@@ -12,11 +12,12 @@ constexpr int kMessageLineSize = 64;  // 63 bytes and the terminator
 // Returns the number of lines read, or -1 when the file cannot be opened.
 int ReadMessageLines(Game& g, const std::string& path, char (*lines)[kMessageLineSize], int count);
 
-// Faces a message can show: the cells of a face sheet.
+// Faces a message can show: the cells of a face sheet. A face of kFaceCells is none.
 constexpr int kFaceCells = 8;
 
 // A message with a face: three text lines, then line 4 holding the face number n,
-// stored as n - 1, raised to 0 if negative and held below kFaceCells. A missing or empty line 4 counts as
+// stored as n - 1, raised to 0 if negative; a number past the face cells is stored as
+// kFaceCells (no face). A missing or empty line 4 counts as
 // `faceWhenAbsent`. A file that cannot be opened leaves the lines empty and `face`
 // unchanged. Returns the number of lines read (up to 4), or -1.
 int ReadFaceMessage(Game& g, const std::string& path, char (*lines)[kMessageLineSize],

@@ -149,8 +149,8 @@ TEST_F(MessageFiles, FaceRules) {
         {"a\nb\nc\n\n", 0, 8, 7, 4},     // an empty face line counts as absent
         {"a\nb\nc\n", 6, 1, 0, 3},       // crew lines without face line: face 0
         {"a\nb\nc\n8\n", 0, 8, 7, 4},    // the last face cell
-        {"a\nb\nc\n9\n", 0, 8, 7, 4},    // past the face cells: the last one
-        {"a\nb\nc\n12345\n", 0, 8, 7, 4},  // read 3 bytes wide, 123: the last one
+        {"a\nb\nc\n9\n", 0, 8, 8, 4},    // past the face cells: no face
+        {"a\nb\nc\n12345\n", 0, 8, 8, 4},  // read 3 bytes wide, 123: no face
         {nullptr, 6, 1, 6, -1},          // missing file: face unchanged
     };
     for (const Case& c : cases) {
