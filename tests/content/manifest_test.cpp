@@ -145,7 +145,8 @@ TEST(PictureManifest, InterfacePicturesHaveTheirCuts) {
     ExpectCuts(expected);
 }
 
-// The enemy, part and bullet pictures with the cuts the enemy code cuts them into.
+// The enemy, part and bullet pictures (and the boss pictures of stages 4 and 8) with the
+// cuts the enemy code cuts them into.
 TEST(PictureManifest, EnemyPicturesHaveTheirCuts) {
     std::map<std::string, Cut> expected = {
         {"enemy/teki00.bmp", {6, 3, 2, 24, 24}},
@@ -186,6 +187,13 @@ TEST(PictureManifest, EnemyPicturesHaveTheirCuts) {
         {"bullet/alarmhit.bmp", {4, 2, 2, 16, 16}},
         {"bullet/alarmRD.bmp", {4, 1, 4, 128, 16}},
         {"bullet/alarmR.bmp", {4, 1, 4, 128, 16}},
+        {"enemy/stage4/tree1.bmp", {7, 1, 7, 320, 128}},
+        {"enemy/stage4/bosspart3.bmp", {4, 2, 2, 32, 32}},
+        {"enemy/stage4/cata.bmp", {4, 2, 2, 80, 64}},
+        {"enemy/stage4/gateparts.bmp", {2, 1, 2, 32, 80}},
+        {"enemy/stage8/bosspart1.bmp", {4, 2, 2, 128, 128}},
+        {"enemy/stage8/liftparts.bmp", {2, 2, 1, 128, 256}},
+        {"bullet/stage8/b16.png", {12, 4, 3, 64, 64}},
     };
     ExpectCuts(expected);
     // Loaded whole; their size is ours to choose, but they must be there.
@@ -200,7 +208,13 @@ TEST(PictureManifest, EnemyPicturesHaveTheirCuts) {
           "enemy/teki10part.bmp", "enemy/real/realparts_c_3.bmp", "enemy/teki07part.bmp",
           "enemy/yousai/yousai1parts.bmp", "enemy/gate/cover1.bmp", "enemy/gate/cover2.bmp",
           "enemy/gate/cover3.bmp", "bullet/laser1.bmp", "bullet/laser2.bmp",
-          "bullet/danger.png", "bullet/danger2.png"})
+          "bullet/danger.png", "bullet/danger2.png", "enemy/stage4/boss.bmp",
+          "enemy/stage4/gate.bmp", "enemy/stage4/bosspart1.bmp", "enemy/stage4/bosspart2.bmp",
+          "enemy/stage8/boss.bmp", "enemy/stage8/lift.bmp", "enemy/stage8/lift_under.bmp",
+          "enemy/stage8/boss2.bmp", "enemy/stage8/bosspart2.bmp",
+          "enemy/stage8/lift_underparts.bmp", "enemy/stage8/boss2parts1.bmp",
+          "enemy/stage8/boss2parts2.bmp", "enemy/stage8/boss2parts3.bmp",
+          "enemy/stage8/zenchou.bmp"})
         EXPECT_TRUE(ReadManifestHas(whole)) << whole;
 }
 

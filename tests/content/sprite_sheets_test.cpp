@@ -58,6 +58,11 @@ TEST(SpriteSheets, ShadowCastingTankPartsAreClearRoundTheShape) {
         {"enemy/gate/hou3.bmp", 1, 1, 64, 64},       {"enemy/cata.bmp", 16, 4, 96, 32},
         {"enemy/propeller.bmp", 2, 2, 16, 16},       {"enemy/teki8parts.bmp", 4, 2, 32, 16},
         {"enemy/fly00.bmp", 8, 4, 32, 32},           {"bullet/homing.png", 8, 4, 32, 32},
+        {"enemy/stage4/boss.bmp", 1, 1, 192, 192},   {"enemy/stage4/bosspart1.bmp", 1, 1, 48, 48},
+        {"enemy/stage4/bosspart2.bmp", 1, 1, 96, 96}, {"enemy/stage4/cata.bmp", 4, 2, 80, 64},
+        {"enemy/stage4/tree1.bmp", 7, 1, 320, 128},  {"enemy/stage8/boss.bmp", 1, 1, 192, 192},
+        {"enemy/stage8/bosspart1.bmp", 4, 2, 128, 128}, {"enemy/stage8/bosspart2.bmp", 1, 1, 64, 64},
+        {"enemy/stage8/boss2parts1.bmp", 1, 1, 40, 40}, {"enemy/stage8/boss2parts3.bmp", 1, 1, 112, 112},
     };
     for (const Cut& c : parts) {
         SCOPED_TRACE(c.path);
@@ -98,7 +103,9 @@ TEST(SpriteSheets, AnimationsChangeFromCellToCell) {
         {"bullet/tama11.bmp", 4, 2, 160, 160},     {"bullet/tama10.png", 8, 4, 96, 96},
         {"bullet/laser01.bmp", 4, 2, 96, 96},      {"bullet/laser01maz.bmp", 4, 2, 96, 96},
         {"bullet/laser01hit.bmp", 4, 2, 192, 96},  {"bullet/alarmRD.bmp", 4, 1, 128, 16},
-        {"bullet/alarmR.bmp", 4, 1, 128, 16},
+        {"bullet/alarmR.bmp", 4, 1, 128, 16},      {"enemy/stage4/tree1.bmp", 7, 1, 320, 128},
+        {"enemy/stage4/bosspart3.bmp", 4, 2, 32, 32}, {"enemy/stage4/cata.bmp", 4, 2, 80, 64},
+        {"enemy/stage8/bosspart1.bmp", 4, 2, 128, 128}, {"bullet/stage8/b16.png", 12, 4, 64, 64},
     };
     for (const Cut& c : animations) {
         SCOPED_TRACE(c.path);
@@ -117,8 +124,10 @@ TEST(SpriteSheets, AnimationsChangeFromCellToCell) {
 }
 
 // Parts drawn under a body show only through the body's openings: a hatch that opens must
-// clear its middle, a cover must open over its turret, the scout car's fan ducts and the
-// drone silo's launch channel must stay see-through.
+// clear its middle, a cover must open over its turret, the scout car's fan ducts, the drone
+// silo's launch channel, the boss gate's doorway, the lift's shaft and the hover craft's
+// rotor ducts must stay see-through, while the pylons and housings that hide an opened
+// door must not.
 TEST(SpriteSheets, OpeningsShowThePartsUnderThem) {
     struct Spot {
         Cut cut;
@@ -138,6 +147,15 @@ TEST(SpriteSheets, OpeningsShowThePartsUnderThem) {
         {{"enemy/yousai/yousai5.bmp", 1, 1, 80, 80}, 0, 40 + 20, 40, true},
         {{"enemy/gate/cover2.bmp", 1, 1, 144, 144}, 0, 72 + 16, 72, true},
         {{"enemy/gate/cover3.bmp", 1, 1, 88, 88}, 0, 44 + 8, 44, true},
+        // The boss gate's doorway, the lift's shaft and the hover craft's rotor ducts.
+        {{"enemy/stage4/gate.bmp", 1, 1, 96, 352}, 0, 48, 176, true},
+        {{"enemy/stage4/gate.bmp", 1, 1, 96, 352}, 0, 48, 176 - 120, false},
+        {{"enemy/stage8/lift.bmp", 1, 1, 544, 320}, 0, 272, 160, true},
+        {{"enemy/stage8/lift.bmp", 1, 1, 544, 320}, 0, 272 + 192, 160, false},
+        {{"enemy/stage8/boss2.bmp", 1, 1, 128, 128}, 0, 64 - 30 + 5, 64 - 23 + 5, true},
+        {{"enemy/stage8/boss2.bmp", 1, 1, 128, 128}, 0, 64 - 30 + 5, 64 + 23 + 5, true},
+        {{"enemy/stage8/boss2.bmp", 1, 1, 128, 128}, 0, 64 + 32 + 4, 64 + 4, true},
+        {{"enemy/stage8/boss2.bmp", 1, 1, 128, 128}, 0, 64, 64, false},
     };
     for (const Spot& s : spots) {
         SCOPED_TRACE(std::string(s.cut.path) + " cell " + std::to_string(s.cell));

@@ -52,8 +52,9 @@ void Camo(cairo_t* cr, double x, double y, int w, int h, Rgb c, double amount, d
     });
 }
 
-void Track(cairo_t* cr, double x0, double x1, double y, double hw, double shift) {
-    const double pitch = std::max(3.0, hw * 0.8);
+void Track(cairo_t* cr, double x0, double x1, double y, double hw, double shift,
+           double pitch) {
+    if (pitch <= 0) pitch = std::max(3.0, hw * 0.8);
     double r = std::min(hw * 0.7, 4.0);
     RoundedRect(cr, x0, y - hw, x1 - x0, 2 * hw, r);
     SetRgb(cr, col::kRubber);
@@ -67,6 +68,16 @@ void Track(cairo_t* cr, double x0, double x1, double y, double hw, double shift)
         cairo_rectangle(cr, x + 0.4, y - hw + 0.6, 0.8, 2 * hw - 1.2);
         SetRgb(cr, Lighten(link, 0.35), 0.5);
         cairo_fill(cr);
+        if (hw > 8) {  // wide links show their guide horns and end connectors
+            cairo_rectangle(cr, x + pitch * 0.1, y - 1.5, pitch * 0.4, 3);
+            SetRgb(cr, Lighten(link, 0.5));
+            cairo_fill(cr);
+            for (double s : {-1.0, 1.0}) {
+                cairo_rectangle(cr, x, y + s * (hw - 2) - 1, pitch * 0.6, 2);
+                SetRgb(cr, Darken(link, 0.4));
+                cairo_fill(cr);
+            }
+        }
     }
     cairo_pattern_t* p = cairo_pattern_create_linear(x0, 0, x1, 0);
     double e = std::min(0.2, 2.5 * hw / (x1 - x0));
@@ -339,4 +350,42 @@ void HazardStripes(cairo_t* cr, double x0, double y0, double x1, double y1, doub
     cairo_restore(cr);
 }
 
+void ArmourPlate(cairo_t* cr, double x, double y, double w, double h, double chamfer, Rgb base,
+                 double step, double inset) {
+    ChamferRect(cr, x, y, w, h, chamfer);
+    FillLit(cr, base, x, y, x + w, y + h, 1.0);
+    // A light top-left bevel line.
+    cairo_move_to(cr, x + 1, y + h - chamfer);
+    cairo_line_to(cr, x + 1, y + chamfer);
+    cairo_line_to(cr, x + chamfer, y + 1);
+    cairo_line_to(cr, x + w - chamfer, y + 1);
+    SetRgb(cr, Lighten(base, 0.45), 0.6);
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
+    if (step <= 0) return;
+    for (double t = x + inset + chamfer * 0.5; t <= x + w - inset - chamfer * 0.5; t += step) {
+        Rivet(cr, t, y + inset, 0.9, base);
+        Rivet(cr, t, y + h - inset, 0.9, base);
+    }
+}
+
+void Foliage(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb leaf, uint32_t seed) {
+    int x0 = int(cx - rx - 2), y0 = int(cy - ry - 2);
+    PaintPixels(cr, x0, y0, int(2 * rx + 4), int(2 * ry + 4), [&](double px, double py) {
+        double u = (px - cx) / rx, v = (py - cy) / ry;
+        double r = std::hypot(u, v);
+        double n = Fbm(px * 0.09, py * 0.09, seed, 3);
+        double edge = r + (n - 0.5) * 0.35;
+        if (edge > 1) return Rgba{};
+        // Leaf clusters: bright bumps lit from the top-left, dark gaps between.
+        double bump = Fbm(px * 0.28, py * 0.28, seed + 7, 2);
+        double lit = Clamp01(0.55 - 0.35 * (u + v) / 1.4) * (0.55 + 0.7 * bump);
+        double shade = 1 - 0.45 * SmoothStep(0.6, 1.0, r);
+        Rgb c = Mix(Darken(leaf, 0.55), Lighten(leaf, 0.25), Clamp01(lit)) ;
+        c = Mix({0, 0, 0}, c, shade);
+        return Rgba{c.r, c.g, c.b, SmoothStep(1.0, 0.92, edge)};
+    });
+}
+
 }  // namespace enemy
+

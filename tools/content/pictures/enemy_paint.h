@@ -38,8 +38,9 @@ void Camo(cairo_t* cr, double x, double y, int w, int h, Rgb c, double amount, d
           uint32_t seed);
 
 // A tread seen from above between x0 and x1, centred on y, half width hw; its links are
-// shifted forward by `shift` pixels (the animation).
-void Track(cairo_t* cr, double x0, double x1, double y, double hw, double shift);
+// shifted forward by `shift` pixels (the animation), `pitch` pixels apart (0: by width).
+void Track(cairo_t* cr, double x0, double x1, double y, double hw, double shift,
+           double pitch = 0);
 
 // A road wheel with its tyre seen from above, centred at (x, y).
 void Wheel(cairo_t* cr, double x, double y, double length, double width);
@@ -104,5 +105,14 @@ void RegularPolygon(cairo_t* cr, double x, double y, double r, int n, double tur
 // Yellow and black warning stripes across the current path's area (x0..x1, y0..y1);
 // the path is consumed.
 void HazardStripes(cairo_t* cr, double x0, double y0, double x1, double y1, double pitch);
+
+// A bolted armour plate: chamfered corners, lit from the top-left, a row of rivets
+// `inset` inside its edge every `step` pixels (no rivets when step is 0).
+void ArmourPlate(cairo_t* cr, double x, double y, double w, double h, double chamfer, Rgb base,
+                 double step, double inset = 3);
+
+// Leafy foliage painted pixel by pixel inside the ellipse (cx, cy, rx, ry): clusters of
+// leaves lit from the top-left, darker toward the rim.
+void Foliage(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb leaf, uint32_t seed);
 
 }  // namespace enemy

@@ -15,6 +15,8 @@ void AddPartSheets(SheetList& out);
 void AddBulletSheets(SheetList& out);
 void AddSaveScreenSheets(SheetList& out);
 void AddGameEndSheets(SheetList& out);
+void AddBossStage4Sheets(SheetList& out);
+void AddBossStage8Sheets(SheetList& out);
 
 // Each picture group adds its sheets; keep one line per group.
 void RegisterAllSheets(SheetList& out) {
@@ -35,6 +37,8 @@ void RegisterAllSheets(SheetList& out) {
     AddEnemyObjectSheets(out);
     AddPartSheets(out);
     AddBulletSheets(out);
+    AddBossStage4Sheets(out);
+    AddBossStage8Sheets(out);
     AddChipSheets(out);
     AddSaveScreenSheets(out);
     AddGameEndSheets(out);
