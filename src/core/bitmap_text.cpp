@@ -12,12 +12,7 @@ void LoadSheet(Game& g, const char* path, int cellSize, int (&cells)[96]) {
     g.kit.LoadImageStrip(path, 96, 16, 6, cellSize, cellSize, cells);
 }
 
-void FreeSheet(Game& g, int (&cells)[96]) {
-    for (int& h : cells) {
-        if (h != -1) g.kit.DeleteHandle(h);
-        h = -1;
-    }
-}
+void FreeSheet(Game& g, int (&cells)[96]) { DeleteHandles(g.kit, cells); }
 
 void DrawGlyph(Game& g, const int (&sheet)[96], double cx, double cy, unsigned char c) {
     int cell = GlyphCell(c);

@@ -18,10 +18,7 @@ void Strip(Game& g, const std::string& path, int columns, int rows, int w, int h
 
 template <size_t N>
 void Free(Game& g, int (&cells)[N]) {
-    for (int& h : cells) {
-        g.kit.DeleteHandle(h);
-        h = -1;
-    }
+    DeleteHandles(g.kit, cells);
 }
 
 void Free(Game& g, int& h) {

@@ -2,6 +2,7 @@
 // The kit: the one door between the game and the platform. Game code calls these
 // operations and never includes SDL. Images, sounds and files are integer handles;
 // -1 means none, and an invalid handle draws or plays nothing.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -132,3 +133,13 @@ public:
     virtual DateTime GetLocalDateTime() = 0;
     virtual int RandomInt(int max) = 0;  // 0..max, the kit's own generator
 };
+
+// Deletes every handle of a list and marks it none (-1); none and invalid handles are
+// passed over by the kit.
+template <std::size_t N>
+void DeleteHandles(Kit& kit, int (&handles)[N]) {
+    for (int& h : handles) {
+        kit.DeleteHandle(h);
+        h = -1;
+    }
+}

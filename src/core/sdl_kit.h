@@ -104,6 +104,8 @@ public:
 
     // For tests and tools: whether the mixer opened (sound calls are no-ops otherwise).
     bool AudioOpen() const { return audioOpen_; }
+    // For tests and tools: image and sound handles that are loaded and not yet deleted.
+    int LiveHandleCount() const;
     // The window rectangle the back buffer is shown in (after letterboxing).
     SDL_Rect PresentRect() const;
 

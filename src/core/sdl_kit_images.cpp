@@ -116,6 +116,13 @@ void SdlKit::DeleteHandle(int h) {
     freeImages_.push_back(h);
 }
 
+int SdlKit::LiveHandleCount() const {
+    int n = 0;
+    for (const Image& img : images_) n += img.texture != nullptr;
+    for (const Sound& s : sounds_) n += s.chunk != nullptr;
+    return n;
+}
+
 bool SdlKit::GetImageSize(int h, int* w, int* hgt) {
     Image* img = FindImage(h);
     if (!img) return false;

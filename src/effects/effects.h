@@ -31,3 +31,4 @@ void ExplosionTinyNear(Game& g, double x, double y);
 
 // Effect, hazard and wreck pictures; called once with the common images.
 void LoadEffectImages(Game& g);
+void FreeEffectImages(Game& g);

@@ -91,3 +91,10 @@ void LoadEffectImages(Game& g) {
     im.wreck[6] = g.kit.LoadImage("data/zangai/kabe40.png");
     im.wreck[7] = g.kit.LoadImage("data/zangai/kabe80.png");
 }
+
+void FreeEffectImages(Game& g) {
+    EffectImages& im = g.effects.images;
+    DeleteHandles(g.kit, im.effect);
+    DeleteHandles(g.kit, im.hazard);
+    DeleteHandles(g.kit, im.wreck);
+}

@@ -19,3 +19,4 @@ void PlaceTankAtStart(Game& g, double x, double y, int angle);
 
 // Tank, turret, cross-hair and shot pictures; called once with the common images.
 void LoadPlayerImages(Game& g);
+void FreePlayerImages(Game& g);

@@ -92,3 +92,16 @@ void LoadPlayerImages(Game& g) {
     im.grenadeTarget[0] = kit.LoadImage("data/jiki/site.png");
     im.grenadeTarget[1] = kit.LoadImage("data/jiki/site2.png");
 }
+
+void FreePlayerImages(Game& g) {
+    PlayerImages& im = g.player.images;
+    Kit& kit = g.kit;
+    DeleteHandles(kit, im.hull);
+    DeleteHandles(kit, im.tread);
+    for (auto& set : im.turret) DeleteHandles(kit, set);
+    DeleteHandles(kit, im.flame);
+    DeleteHandles(kit, im.crossHair);
+    DeleteHandles(kit, im.grenadeTarget);
+    DeleteHandles(kit, im.shot);
+    DeleteHandles(kit, im.overlay);
+}

@@ -1,0 +1,66 @@
+// A display restart frees what the display loaded before loading it again: the kit holds
+// as many images and sounds after the third restart as after the first.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "core/entry.h"
+#include "core/frame.h"
+#include "core/game.h"
+#include "core/sdl_kit.h"
+#include "test_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+SdlKit* liveKit = nullptr;
+std::vector<int> liveAtTitle;  // the kit's live handles at each visit of the title
+
+uint8_t Nothing(Game&) { return 0; }
+
+// Three visits change the display mode; the fourth ends the program.
+uint8_t TitleThatRestarts(Game& g) {
+    liveAtTitle.push_back(liveKit->LiveHandleCount());
+    if (liveAtTitle.size() > 3) return 1;
+    g.settings.highResolution = g.settings.highResolution ? 0 : 1;
+    g.frame.restartPending = 1;
+    FrameEnd(g, false);
+    return 1;
+}
+
+}  // namespace
+
+TEST(DisplayRestart, LeavesNoHandlesBehind) {
+    const fs::path home = fs::current_path();
+    ASSERT_TRUE(fs::exists(home / "data")) << "run from the game tree";
+    const fs::path dir = OwnTestFolder();
+    fs::create_directories(dir);
+    fs::create_directory_symlink(home / "data", dir / "data");
+    fs::current_path(dir);
+
+    SdlKit kit;
+    VirtualClock clock;
+    kit.SetClock(&clock);
+    liveKit = &kit;
+    liveAtTitle.clear();
+    SceneTable scenes = GameScenes();
+    scenes.logo = Nothing;
+    scenes.openingDemo = Nothing;
+    scenes.title = TitleThatRestarts;
+    {
+        auto g = std::make_unique<Game>(kit);
+        g->settings.windowed = 1;
+        EXPECT_EQ(RunProgram(*g, scenes), 0);
+    }
+    liveKit = nullptr;
+    fs::current_path(home);
+    fs::remove_all(dir);
+
+    ASSERT_EQ(liveAtTitle.size(), 4u);
+    EXPECT_GT(liveAtTitle[0], 1000);  // the common images and the sound bank are loaded
+    EXPECT_EQ(liveAtTitle[1], liveAtTitle[0]) << "after the first restart";
+    EXPECT_EQ(liveAtTitle[3], liveAtTitle[1]) << "after the third restart";
+}
