@@ -24,6 +24,10 @@ namespace {
 
 bool UsesScreenBuffer(const Settings& s) { return s.highResolution || s.aspect != 0; }
 
+// The back buffer's size: the window picture of the chosen resolution.
+int WindowWidth(const Settings& s) { return s.highResolution ? 1024 : 640; }
+int WindowHeight(const Settings& s) { return s.highResolution ? 768 : 480; }
+
 void SelectBackBuffer(Game& g) {
     g.kit.SetDrawTarget(Kit::kBackBuffer);
     g.frame.drawingToScreenBuffer = 0;
@@ -59,7 +63,8 @@ void TakeScreenshotIfRequested(Game& g) {
         return;
     const std::string path = ScreenshotPath(f.screenshotCounter);
     ++f.screenshotCounter;  // a failed save still uses up its number
-    g.kit.SaveScreenToBmp(0, 0, 640, 480, path);
+    // The whole picture as shown, also at 1024 x 768.
+    g.kit.SaveScreenToBmp(0, 0, WindowWidth(g.settings), WindowHeight(g.settings), path);
 }
 
 void SelectFrameTarget(Game& g) {
@@ -83,9 +88,8 @@ void FrameEnd(Game& g, bool keepTarget) {
     }
     if (f.drawingToScreenBuffer) {
         SelectBackBuffer(g);
-        const int w = g.settings.highResolution ? 1024 : 640;
-        const int h = g.settings.highResolution ? 768 : 480;
-        kit.DrawImageStretched(ScaledX(g, 0), 0, ScaledX(g, w), h, f.screenBuffer, true);
+        kit.DrawImageStretched(ScaledX(g, 0), 0, ScaledX(g, WindowWidth(g.settings)),
+                               WindowHeight(g.settings), f.screenBuffer, true);
     }
     TakeScreenshotIfRequested(g);
 

@@ -250,17 +250,18 @@ TEST_F(FrameOnSdlKit, SixteenByNinePictureSitsBetweenBlackBands) {
     EXPECT_EQ(g->frame.drawingToScreenBuffer, 1);
 }
 
-TEST_F(FrameOnSdlKit, HighResolutionScreenshotHoldsTheTopLeftOfTheWindow) {
+TEST_F(FrameOnSdlKit, HighResolutionScreenshotHoldsTheWholeWindowPicture) {
     g->settings.highResolution = 1;
     StartDisplay();
-    kit.DrawRect(0, 0, 10, 10, 0xFF0000, true);      // becomes 16 x 16 in the window
-    kit.DrawRect(630, 0, 640, 10, 0x00FF00, true);   // right of the saved area
+    kit.DrawRect(0, 0, 10, 10, 0xFF0000, true);        // becomes 16 x 16 in the window
+    kit.DrawRect(630, 470, 640, 480, 0x00FF00, true);  // the far corner
     Frame(1);
     int w = 0, h = 0;
     auto px = LoadShot("ScreenShots/SS0000.bmp", &w, &h);
-    ASSERT_EQ(w, 640);
-    ASSERT_EQ(h, 480);
+    ASSERT_EQ(w, 1024);
+    ASSERT_EQ(h, 768);
     EXPECT_EQ(px[size_t(5 * w + 15)], 0xFF0000u);
     EXPECT_EQ(px[size_t(5 * w + 17)], 0u);
-    for (uint32_t p : px) ASSERT_NE(p, 0x00FF00u);
+    EXPECT_EQ(px[size_t(762 * w + 1018)], 0x00FF00u);
+    EXPECT_EQ(px[size_t(762 * w + 1005)], 0u);
 }
