@@ -198,8 +198,12 @@ bool HasBehaviour(int kind) {
 
 void UpdateEffect(Game& g, int slot) {
     Effect& e = g.effects.effects[slot];
-    // Kinds without behaviour stay in their first state until the next stage start.
-    if (!HasBehaviour(e.kind)) return;
+    // A kind without a behaviour would never be drawn nor end: its slot is given back at
+    // once instead of being held until the next stage start.
+    if (!HasBehaviour(e.kind)) {
+        FreeSlot(e);
+        return;
+    }
     if (e.state == 1) {
         SetUp(g, e, slot);
         e.state = 2;
@@ -218,6 +222,7 @@ int SpawnEffect(Game& g, int kind, int layer, double x, double y, int spin, int 
         kind -= 100;
         decelerating = true;
     }
+    if (kind < 0 || kind >= kEffectKinds) return -1;  // no pictures and no behaviour
     const int first = kEffectLayerFirst[layer];
     const int last = kEffectLayerEnd[layer] - 1;
     int slot = -1;

@@ -7,7 +7,7 @@ struct Game;
 
 // Takes the first free slot of the layer's range, except its last slot, which only the
 // shock ring (kind 32) may take. A kind of 100 or more is kind - 100, decelerating.
-// Returns the slot, or -1 when the layer is full.
+// Returns the slot, or -1 when the layer is full or the kind is not one of 0..32.
 int SpawnEffect(Game& g, int kind, int layer, double x, double y, int spin, int moveDir,
                 double speed);
 

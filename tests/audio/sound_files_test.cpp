@@ -37,6 +37,7 @@ std::map<std::string, Expected> ReadManifest() {
 struct Decoded {
     bool ok = false;
     int rate = 44100;
+    int channels = 0;  // as stored
     std::vector<float> mono;
     double Ms() const { return mono.size() * 1000.0 / rate; }
 };
@@ -67,6 +68,7 @@ Decoded ReadWav(const std::string& path) {
                 d.mono[i] = sum / float(channels);
             }
             d.ok = n > 0;
+            d.channels = channels;
             return d;
         }
         at += 8 + len + (len & 1);
@@ -158,6 +160,7 @@ TEST_F(SoundFiles, EffectsAreMono16BitWav) {
         if (path.substr(path.size() - 4) != ".wav") continue;
         Decoded d = ReadWav(path);
         EXPECT_TRUE(d.ok) << path << " is not a 16-bit PCM WAV";
+        EXPECT_EQ(d.channels, 1) << path << " is not mono";
         EXPECT_TRUE(d.rate == 22050 || d.rate == 44100) << path << " rate " << d.rate;
     }
 }

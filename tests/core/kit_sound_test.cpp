@@ -1,6 +1,8 @@
 // Sounds through the SDL kit on the dummy audio driver.
 #include <cmath>
 #include <cstdio>
+#include <set>
+#include <vector>
 
 #include "kit_fixture.h"
 
@@ -29,6 +31,18 @@ void WriteTone(const std::string& path, int ms) {
     fclose(f);
 }
 
+// The mixer channels playing now.
+std::set<int> PlayingChannels() {
+    std::set<int> playing;
+    for (int ch = 0; ch < Mix_AllocateChannels(-1); ++ch)
+        if (Mix_Playing(ch)) playing.insert(ch);
+    return playing;
+}
+
+// Channels the mixer halted, in order (the mixer reports each one as it is halted).
+std::vector<int> halted;
+void RecordHalt(int channel) { halted.push_back(channel); }
+
 }  // namespace
 
 class KitSound : public SdlKitTest {
@@ -55,7 +69,26 @@ TEST_F(KitSound, ASoundOverlapsItselfOnThreeVoices) {
     int a = kit.LoadSound(Path("tone.wav"));
     int b = kit.LoadSound(Path("tone.wav"));
     ASSERT_NE(a, b);
-    for (int i = 0; i < 5; ++i) kit.PlaySound(a, 1, true);  // the oldest voices are cut
+    // Looped, so no voice ends by itself while the test looks. The first three starts
+    // each take a channel of their own.
+    halted.clear();
+    Mix_ChannelFinished(RecordHalt);
+    std::vector<int> started;
+    for (int i = 0; i < 3; ++i) {
+        std::set<int> before = PlayingChannels();
+        kit.PlaySound(a, 3, true);
+        for (int ch : PlayingChannels())
+            if (!before.count(ch)) started.push_back(ch);
+    }
+    ASSERT_EQ(started.size(), 3u);
+    EXPECT_TRUE(halted.empty());
+    // The fourth and fifth starts cut the first and the second: the oldest voices.
+    for (int i = 0; i < 2; ++i) {
+        kit.PlaySound(a, 3, true);
+        EXPECT_EQ(PlayingChannels().size(), 3u);
+    }
+    Mix_ChannelFinished(nullptr);
+    EXPECT_EQ(halted, (std::vector<int>{started[0], started[1]}));
     kit.PlaySound(b, 1, true);
     EXPECT_EQ(kit.IsSoundPlaying(a), 1);
     kit.StopSound(a);

@@ -74,31 +74,27 @@ TEST_F(EffectsTest, FrozenButDrawnWhileTheFuelIsOut) {
     EXPECT_EQ(g->effects.effects[slot].state, 0);
 }
 
-TEST_F(EffectsTest, EveryKindWithABehaviourEndsAndTheOthersStay) {
-    struct Case {
-        int kind;
-        bool ends;
-    };
-    const Case cases[] = {{0, true},   {1, true},   {2, true},   {3, true},   {4, false},
-                          {5, true},   {6, true},   {7, true},   {8, false},  {10, true},
-                          {11, true},  {12, true},  {13, true},  {14, true},  {15, true},
-                          {16, true},  {17, true},  {18, true},  {19, true},  {20, true},
-                          {21, true},  {22, false}, {25, true},  {26, true},  {27, true},
-                          {28, false}, {30, true},  {31, true},  {32, true},  {103, true}};
-    for (const Case& c : cases) {
+TEST_F(EffectsTest, EveryKindEndsAndTheKindsWithoutABehaviourAtOnce) {
+    for (int kind = 0; kind <= 33; ++kind) {
+        const int spawned = kind == 33 ? 103 : kind;  // and a decelerating one
         ClearEffects(*g);
-        const int slot = SpawnEffect(*g, c.kind, 1, 480, 480, 100, 300, 1.5);
+        const int slot = SpawnEffect(*g, spawned, 1, 480, 480, 100, 300, 1.5);
         ASSERT_GE(slot, 0);
         int frames = 0;
         while (g->effects.effects[slot].state != 0 && frames < 2000) {
             RunEffects(*g, 1);
             ++frames;
         }
-        EXPECT_EQ(g->effects.effects[slot].state == 0, c.ends) << "kind " << c.kind;
-        if (!c.ends) {
-            EXPECT_EQ(g->effects.effects[slot].state, 1) << "kind " << c.kind;
+        EXPECT_EQ(g->effects.effects[slot].state, 0) << "kind " << spawned;
+        const bool hasBehaviour =
+            !(kind == 4 || kind == 8 || kind == 9 || kind == 22 || kind == 23 || kind == 24 ||
+              kind == 28 || kind == 29);
+        if (!hasBehaviour) {
+            EXPECT_EQ(frames, 1) << "kind " << spawned;
         }
     }
+    // A kind outside the table takes no slot.
+    for (int kind : {-1, 33, 99, 133}) EXPECT_EQ(SpawnEffect(*g, kind, 1, 480, 480, 0, 0, 0), -1);
 }
 
 TEST_F(EffectsTest, ABurstInPlaceRunsSixFramesFromWhereItStarts) {
@@ -139,24 +135,37 @@ TEST_F(EffectsTest, TheTinyExplosionDrawsTwentyOneNumbersAndSixPieces) {
     EXPECT_EQ(decelerating, 5);
 }
 
-TEST_F(EffectsTest, PresetsDrawTheSameNumbersEveryTime) {
-    // Two games, same seed, same presets: same tables and the same random state after.
-    RecordingKit otherKit;
-    auto other = std::make_unique<Game>(otherKit);
-    for (Game* game : {g.get(), other.get()}) {
+TEST_F(EffectsTest, EachPresetDrawsItsCountOfRandomNumbers) {
+    // Per thrown piece: distance, direction, speed, spin (4); a centre piece: its spin (1);
+    // a smoke puff: kind, x and y offset, direction, speed, spin (6); a splinter: its
+    // angle (1); the "near" presets first draw the two numbers of their point.
+    using Preset = void (*)(Game&);
+    struct Case {
+        const char* name;
+        Preset run;
+        int draws;
+    } cases[] = {
+        {"tank", [](Game& g) { ExplosionTank(g, 300, 300); }, 6 * 4 + 3 * 4 + 1 + 8 * 6 + 5},
+        {"heavy", [](Game& g) { ExplosionHeavy(g, 300, 300); }, 6 * 4 + 3 * 4 + 1 + 8 * 6 + 5},
+        {"large", [](Game& g) { ExplosionLarge(g, 300, 300); }, 6 * 4 + 4 * 4 + 1 + 10 * 6 + 6},
+        {"medium", [](Game& g) { ExplosionMedium(g, 300, 300); }, 6 * 4 + 3 * 4 + 1 + 8 * 6 + 5},
+        {"small", [](Game& g) { ExplosionSmall(g, 300, 300); }, 3 * 4 + 2 * 4 + 1 + 6 * 6 + 4},
+        {"tiny", [](Game& g) { ExplosionTiny(g, 300, 300); }, 3 * 4 + 2 * 4 + 1},
+        {"large near", [](Game& g) { ExplosionLargeNear(g, 300, 300, 64, 48); }, 2 + 107},
+        {"medium near", [](Game& g) { ExplosionMediumNear(g, 300, 300, 64, 48); }, 2 + 90},
+        // A zero box does not divide by zero and still draws its point.
+        {"small near", [](Game& g) { ExplosionSmallNear(g, 300, 300, 0, 0); }, 2 + 61},
+        {"tiny near", [](Game& g) { ExplosionTinyNear(g, 300, 300); }, 2 + 21},
+    };
+    for (const Case& c : cases) {
+        RecordingKit caseKit;
+        auto game = std::make_unique<Game>(caseKit);
         SeedRandom(*game, 77);
-        ExplosionTank(*game, 300, 300);
-        ExplosionLarge(*game, 310, 290);
-        ExplosionMediumNear(*game, 320, 280, 64, 48);
-        ExplosionSmallNear(*game, 320, 280, 0, 0);  // a zero box does not divide by zero
-        ExplosionTinyNear(*game, 320, 280);
+        RandomState expected = game->rng;
+        for (int i = 0; i < c.draws; ++i) NextRandom(expected);
+        c.run(*game);
+        EXPECT_EQ(game->rng.state, expected.state) << c.name;
     }
-    EXPECT_EQ(g->rng.state, other->rng.state);
-    for (int i = 0; i < kEffectSlots; ++i) {
-        EXPECT_EQ(g->effects.effects[i].kind, other->effects.effects[i].kind);
-        EXPECT_EQ(g->effects.effects[i].x, other->effects.effects[i].x);
-    }
-    EXPECT_GT(Busy(128, 512), 40);
 }
 
 TEST_F(EffectsTest, NothingIsDrawnAfterTheResultScreenStarts) {
