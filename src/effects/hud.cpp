@@ -1,15 +1,32 @@
 #include "effects/hud.h"
 
+#include <algorithm>
+
 #include "audio/sound.h"
 #include "core/bitmap_text.h"
 #include "core/frame.h"
 #include "core/game.h"
+#include "core/input.h"
+#include "effects/hud_parts.h"
 #include "player/status.h"
 #include "stage/camera.h"
+#include "stage/geometry.h"
 
 namespace {
 
 constexpr uint32_t kBlack = 0;
+
+// The ring is drawn into the freshly drawn world image only: a pause frame composes the
+// image of the last running frame again, which already holds its ring.
+void DrawWarningRing(Game& g) {
+    const HudState& h = g.hud;
+    if (h.ringPulse < 1 || h.ringOn != 1 || !g.frame.drawingToWorldBuffer) return;
+    const int radius = g.progress.difficulty <= 1 ? 384 : 512;
+    g.kit.SetBlendMode(2, h.ringPulse);
+    g.kit.DrawCircle(MapToImageX(g.camera, h.ringX), MapToImageY(g.camera, h.ringY), radius,
+                     Kit::MakeColor(234, 0, 0), true);
+    g.kit.SetBlendMode(0, 0);
+}
 
 // The world image turned so that the view direction points up, into the play view.
 void ComposeWorld(Game& g) {
@@ -21,22 +38,85 @@ void ComposeWorld(Game& g) {
     g.kit.SetClipRect(0, 0, 640, 480);
 }
 
-void DrawPlayViewVeils(Game& g) {
-    const StageState& s = g.stage;
-    // Fade-in over the first frames of the stage.
-    if (s.frameCounter < 8) {
+void DrawBossGauge(Game& g) {
+    const HudState& h = g.hud;
+    if (!h.bossGaugeShown) return;
+    g.kit.DrawImage(236, 4, h.images.bossFrame, true);
+    g.kit.DrawImageStretched(316, 10, 316 + h.bossGaugeLength, 20, h.images.bossBar, true);
+    g.kit.DrawImage(236, 4, h.images.bossCover, true);
+}
+
+void BlackOverPlayView(Game& g, int opacity) {
+    g.kit.SetBlendMode(1, opacity);
+    g.kit.DrawRect(0, 0, 480, 480, kBlack, true);
+    g.kit.SetBlendMode(0, 0);
+}
+
+void DrawFadeIn(Game& g) {
+    const int f = g.stage.frameCounter;
+    if (f < 8)
         g.kit.DrawRect(0, 0, 480, 480, kBlack, true);
-    } else if (s.frameCounter < 40) {
-        g.kit.SetBlendMode(1, 319 - 8 * s.frameCounter);
-        g.kit.DrawRect(0, 0, 480, 480, kBlack, true);
-        g.kit.SetBlendMode(0, 0);
+    else if (f < 40)
+        BlackOverPlayView(g, 319 - 8 * f);
+}
+
+// While the enemies keep the alert up the ring pulses between 32 and 192; after it, it
+// fades out.
+void PulseWarningRing(Game& g) {
+    HudState& h = g.hud;
+    if (g.stage.alertFlag > 0) {
+        if (h.ringOn != 1) {
+            h.ringOn = 1;
+            h.ringStep = 2;
+        }
+        h.ringPulse = int16_t(h.ringPulse + h.ringStep);
+        if (h.ringPulse >= 192) {
+            h.ringStep = -2;
+        } else if (h.ringPulse <= 32) {
+            h.ringStep = 2;
+            h.ringPulse = 32;
+        }
+    } else if (h.ringOn == 1) {
+        h.ringPulse = int16_t(std::max(0, h.ringPulse - 16));
     }
-    // The view darkens as the tank sits without fuel.
-    int darkening = g.player.status.darkening;
-    if (darkening >= 1) {
-        g.kit.SetBlendMode(1, darkening);
-        g.kit.DrawRect(0, 0, 480, 480, kBlack, true);
-        g.kit.SetBlendMode(0, 0);
+}
+
+// The view darkens as the tank sits without fuel.
+void DrawDarkening(Game& g) {
+    if (g.player.status.darkening >= 1) BlackOverPlayView(g, g.player.status.darkening);
+}
+
+// The two grenade target rings, spinning against each other.
+void DrawGrenadeTarget(Game& g, double x, double y) {
+    const int a = (g.stage.frameCounter % 128) * 8;
+    const int* target = g.player.images.grenadeTarget;
+    g.kit.DrawImageRotated(x, y, 1.0, AngleToRadians(a), target[0], true, false);
+    g.kit.DrawImageRotated(x, y, 1.0, AngleToRadians(1023 - a), target[1], true, false);
+}
+
+void DrawAimingAids(Game& g) {
+    const PlayerState& p = g.player;
+    if (p.tankDestroyedCounter >= 2 || p.fuelOutCounter >= 2 || p.tank.stageEvent != 0 ||
+        g.camera.mode != kCameraFollow)
+        return;
+    const WeaponState& w = p.weapons;
+    const int crossHair = p.images.crossHair[CurrentCharacter(g)];
+    const bool aiming = PadSlotHold(g, g.settings.padBinding[kPadShot]) >= 1 && w.charge >= 160 &&
+                        w.chargeShown;
+    const CameraState& c = g.camera;
+    if (!IsViewFixed(c)) {
+        const double x = 240 + c.shakeX, y = 320 + c.shakeY;
+        if (p.status.portraitCounter == 3)
+            g.kit.DrawImageRotated(x, y, 1.0, AngleToRadians(768), crossHair, true, false);
+        if (aiming) DrawGrenadeTarget(g, x, y - w.charge);
+        return;
+    }
+    // The fixed view is not turned: a map point shows at its offset from the camera point.
+    const double tx = p.tank.x - c.cameraX + c.shakeX, ty = p.tank.y - c.cameraY + c.shakeY;
+    g.kit.DrawImageRotated(tx, ty, 1.0, AngleToRadians(p.tank.viewAngle), crossHair, true, false);
+    if (aiming) {
+        DrawGrenadeTarget(g, OffsetX(g, tx, w.charge, 0, p.tank.viewAngle),
+                          OffsetY(g, ty, w.charge, 0, p.tank.viewAngle));
     }
 }
 
@@ -45,52 +125,14 @@ void DrawStageTexts(Game& g) {
     if (g.stage.clearTimer >= 41) DrawBigText(g, 162, 160, "STAGE CLEAR", true);
 }
 
+// The veil covers the panel as well as the play view, so it is laid over the panel.
 void DrawPauseVeil(Game& g) {
     if (!g.stage.paused) return;
+    g.kit.SetClipRect(0, 0, 640, 480);
     g.kit.SetBlendMode(1, 128);
     g.kit.DrawRect(0, 0, 640, 480, kBlack, true);
     g.kit.SetBlendMode(0, 0);
     DrawBigText(g, 201, 231, "PAUSE", true);
-}
-
-// Rates the stage once, on the first result frame: time against par, share of enemies
-// destroyed, damage avoided; the difficulty rank follows the rating.
-void RateStage(Game& g) {
-    HudState& h = g.hud;
-    const StageState& s = g.stage;
-    double par2 = 2.0 * g.map.parTime;
-    double t = par2 > 0 ? (par2 - s.clearFrame) / par2 : 0.0;
-    t = t < 0 ? 0 : (t > 1 ? 1 : t);
-    int total = g.map.enemyTotal < 1 ? 1 : g.map.enemyTotal;
-    int kills = s.killCount < 0 ? 0 : (s.killCount > total ? total : s.killCount);
-    double d = (480.0 - g.player.status.stageDamage) / 480.0;
-    d = d < 0 ? 0 : (d > 1 ? 1 : d);
-    int r = int(t * 223) + int(double(kills) / total * 379) + int(d * 398);
-    r = r < 0 ? 0 : (r > 1000 ? 1000 : r);
-    h.rating = r / 10;
-    int o;
-    if (r < 600) o = 3 * r - 1200 > 0 ? 3 * r - 1200 : 0;
-    else if (r > 600) o = 600 + (3 * r - 1800) / 2 < 1000 ? 600 + (3 * r - 1800) / 2 : 1000;
-    else o = 600;
-    int rank = g.progress.rank + (o - 600) / 20;
-    g.progress.rank = rank < 0 ? 0 : (rank > 200 ? 200 : rank);
-    h.multiplier = (g.progress.difficulty + 2) * 1000 / 2;
-    RestoreAfterStage(g);
-}
-
-void DrawResultScreen(Game& g) {
-    StageState& s = g.stage;
-    g.kit.SetClipRect(0, 0, 640, 480);
-    g.kit.DrawRect(0, 0, 640, 480, Kit::MakeColor(64, 64, 64), true);
-    if (g.hud.rating == -1) RateStage(g);
-    g.kit.DrawImage(0, 0, s.resultImage, false);
-    if (s.clearTimer == 360) {
-        int64_t score = int64_t(g.progress.score) + int64_t(g.hud.rating) * g.hud.multiplier;
-        g.progress.score = score > kMaxScore ? kMaxScore : int32_t(score);
-    }
-    // The result screen runs 500 frames, then jumps so that the next stage begins 80
-    // frames later.
-    if (s.clearTimer >= 660 && s.clearTimer <= 9919) s.clearTimer = 9920;
 }
 
 }  // namespace
@@ -98,6 +140,7 @@ void DrawResultScreen(Game& g) {
 void ResetHudForStage(Game& g) {
     HudState& h = g.hud;
     h.warningMessageTimer = -1;
+    h.stageMessageDone = 0;
     h.ringOn = -1;
     h.ringX = h.ringY = -1;
     h.ringPulse = h.ringStep = 0;
@@ -118,14 +161,24 @@ void ResetHudTimers(Game& g) { g.hud.warningMessageTimer = -1; }
 void DrawHudAndCompose(Game& g) {
     if (g.stage.clearTimer > 160) {
         SelectFrameTarget(g);
-        DrawResultScreen(g);
+        DrawStageResult(g);
         return;
     }
+    DrawWarningRing(g);
     g.kit.SetClipRect(0, 0, 640, 480);
     SelectFrameTarget(g);
     if (g.stage.clearTimer == 159) StopMusic(g);  // the clear jingle follows
     ComposeWorld(g);
-    DrawPlayViewVeils(g);
+    DrawBossGauge(g);
+    DrawFadeIn(g);
+    PulseWarningRing(g);
+    DrawDarkening(g);
+    DrawAimingAids(g);
+    if (!IsViewFixed(g.camera)) DrawRewardNumbers(g);
     DrawStageTexts(g);
+    DrawObjectiveArrows(g);
+    DrawHudMessages(g);
+    DrawHudPanel(g);
     DrawPauseVeil(g);
+    g.progress.shownScore = g.progress.score;  // the result screen rolls up from here
 }

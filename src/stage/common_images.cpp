@@ -3,12 +3,14 @@
 #include "core/bitmap_text.h"
 #include "core/game.h"
 #include "effects/effects.h"
+#include "effects/hud.h"
 #include "player/tank.h"
 
 void LoadCommonImages(Game& g) {
     LoadGlyphSheets(g);
     LoadPlayerImages(g);  // the tank and its shots
     LoadEffectImages(g);
+    LoadHudImages(g);
     g.kit.LoadImageStrip("data/map/shadow.bmp", 144, 16, 9, 32, 32, g.stage.shadowChips);
 }
 
@@ -16,5 +18,6 @@ void FreeCommonImages(Game& g) {
     FreeGlyphSheets(g);
     FreePlayerImages(g);
     FreeEffectImages(g);
+    FreeHudImages(g);
     DeleteHandles(g.kit, g.stage.shadowChips);
 }

@@ -1,6 +1,7 @@
 // Message windows over the play view, the caution icon and the save-list row frame.
 // The game writes three lines of black text into the windows at 34 pixels from their
-// left edge (27, 52 and 77 pixels down), so their bodies are light.
+// left edge (27, 52 and 77 pixels down), so their bodies are light and reach down to
+// the last line's descenders.
 #include <cmath>
 
 #include "pictures/paint.h"
@@ -12,7 +13,7 @@ constexpr double kWinW = 352, kWinH = 102;
 
 // A speech balloon whose tail points left, toward the speaker's face.
 void BalloonPath(cairo_t* cr) {
-    const double x = 20, y = 4, w = kWinW - 24, h = kWinH - 10, r = 14;
+    const double x = 20, y = 2, w = kWinW - 24, h = kWinH - 4, r = 14;
     cairo_new_path(cr);
     cairo_move_to(cr, x + r, y);
     cairo_line_to(cr, x + w - r, y);
@@ -38,14 +39,15 @@ void DrawSpeechWindow(cairo_t* cr) {
     cairo_fill(cr);
     cairo_restore(cr);
     BalloonPath(cr);
-    FillVertical(cr, 4, kWinH - 6, pal::kWhite, Rgb8(226, 230, 220), 0.96);
+    FillVertical(cr, 2, kWinH - 2, pal::kWhite, Rgb8(226, 230, 220), 0.96);
     cairo_set_line_width(cr, 2.5);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     SetRgb(cr, pal::kSteelDark);
     cairo_stroke(cr);
-    // A thin inner line in olive.
+    // A thin olive line along the top.
     cairo_new_path(cr);
-    RoundedRect(cr, 25, 9, kWinW - 34, kWinH - 20, 10);
+    cairo_move_to(cr, 36, 7.5);
+    cairo_line_to(cr, kWinW - 18, 7.5);
     cairo_set_line_width(cr, 1);
     SetRgb(cr, pal::kOlive, 0.5);
     cairo_stroke(cr);
@@ -53,7 +55,7 @@ void DrawSpeechWindow(cairo_t* cr) {
 
 // A warning window: a pale amber plate with hazard stripes down the left edge.
 void DrawCautionWindow(cairo_t* cr) {
-    const double x = 4, y = 4, w = kWinW - 10, h = kWinH - 10;
+    const double x = 4, y = 2, w = kWinW - 10, h = kWinH - 4;
     SoftShadowRect(cr, x, y, w, h, 6, 4, 0.35);
     cairo_new_path(cr);
     ChamferRect(cr, x, y, w, h, 10);
@@ -80,8 +82,10 @@ void DrawCautionWindow(cairo_t* cr) {
     cairo_set_line_width(cr, 2.5);
     SetRgb(cr, Rgb8(120, 70, 10));
     cairo_stroke(cr);
+    // A fine amber line along the top.
     cairo_new_path(cr);
-    ChamferRect(cr, x + 24, y + 4, w - 28, h - 8, 7);
+    cairo_move_to(cr, x + 28, y + 5.5);
+    cairo_line_to(cr, x + w - 10, y + 5.5);
     cairo_set_line_width(cr, 1);
     SetRgb(cr, Rgb8(200, 130, 30), 0.6);
     cairo_stroke(cr);
