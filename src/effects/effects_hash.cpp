@@ -37,7 +37,7 @@ void HashRecord(StateHasher& h, const EffectsState& fx) {
 
 void HashRecord(StateHasher& h, const HudState& hud) {
     for (const auto& line : hud.stageMessage) h.AddText(line);
-    h.Add(hud.stageMessageFace), h.Add(hud.hasStageMessage);
+    h.Add(hud.stageMessageFace), h.Add(hud.hasStageMessage), h.Add(hud.stageMessageDone);
     for (const auto& line : hud.grenadeMessage) h.AddText(line);
     for (const auto& line : hud.warningMessage) h.AddText(line);
     for (const auto& line : hud.fuelMessage) h.AddText(line);
@@ -46,4 +46,5 @@ void HashRecord(StateHasher& h, const HudState& hud) {
     h.Add(hud.ringStep);
     h.Add(hud.bossGaugeShown), h.Add(hud.bossGaugeLength);
     h.Add(hud.rating), h.Add(hud.multiplier);
+    h.Add(hud.oldHitPoints), h.Add(hud.oldFuel), h.Add(hud.shownHitPoints), h.Add(hud.shownFuel);
 }

@@ -75,12 +75,13 @@ TEST_F(WorldView, ViewDirectionPointsUpTheScreen) {
     };
     for (Case c : {Case{768}, Case{0}, Case{256}, Case{512}, Case{896}}) {
         g->player.tank.viewAngle = int16_t(c.viewAngle);
-        g->stage.frameCounter = 100;  // past the fade-in
+        g->stage.frameCounter = 300;  // past the fade-in and the opening words
         RunStageFrame(*g);
         Picture world = Read(kit, g->program.worldBuffer);
         Picture screen = Read(kit, g->frame.screenBuffer);
         ASSERT_EQ(screen.w, 640);
-        for (int d : {-150, -90, 90, 150}) {
+        // 150 up the screen is the cross-hair.
+        for (int d : {-150, -90, 90, 110}) {
             double a = c.viewAngle * M_PI / 512;
             int wx = int(std::lround(460 + d * std::cos(a)));
             int wy = int(std::lround(460 + d * std::sin(a)));
