@@ -46,9 +46,9 @@ void DrawCaution(Game& g, const char (*lines)[kMessageLineSize]) {
 }
 
 // The crew slot's picture of the expression: the lead's from the common faces, the other
-// two from the faces loaded for the chosen crew.
+// two from the faces loaded for the chosen crew. A number past the cells is no face.
 int SlotExpression(const Game& g, int slot, int expression) {
-    expression = std::clamp(expression, 0, 7);
+    if (expression < 0 || expression >= kFaceCells) return -1;
     if (slot == 0) return g.hud.images.leadExpressions[expression];
     return g.progress.images.conversationFaces[slot == 1 ? 0 : 1][expression];
 }
@@ -82,8 +82,7 @@ void DrawHudMessages(Game& g) {
         DrawCrewMessage(g, g.progress.destroyedLines[slot], g.progress.crew[slot],
                         SlotExpression(g, slot, g.progress.destroyedFace[slot]));
     } else if (stageWords) {
-        const int face = h.stageMessageFace;
-        DrawCrewMessage(g, h.stageMessage, 0, face < 8 ? SlotExpression(g, 0, face) : -1);
+        DrawCrewMessage(g, h.stageMessage, 0, SlotExpression(g, 0, h.stageMessageFace));
     } else if (CountDown(s.lowFuelMessageTimer)) {
         DrawCaution(g, h.fuelMessage);
         ClearGrenadeMessages(w);
