@@ -1,0 +1,49 @@
+// Feeds arbitrary bytes to the save-slot readers as a slot file: loading and listing it
+// must never crash, and whatever loads saves and loads back to the same line.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "core/progress.h"
+#include "persist/save_slots.h"
+#include "player/player_state.h"
+
+namespace {
+
+std::string Folder() {
+    static const std::string dir = [] {
+        std::string d = (std::filesystem::temp_directory_path() /
+                         ("tarkoven-fuzz-slot-" + std::to_string(getpid()))).string();
+        std::filesystem::create_directories(d + "/sav");
+        return d;
+    }();
+    return dir;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string folder = Folder();
+    FILE* f = std::fopen(SaveSlotPath(folder, 0).c_str(), "wb");
+    if (!f) return 0;
+    std::fwrite(data, 1, size, f);
+    std::fclose(f);
+
+    SlotSummaries list;
+    RefreshSlotSummaries(list, GameProgress{}, folder);
+    if (!list.slot[0].used) __builtin_trap();
+
+    GameProgress p;
+    CrewStatus status;
+    if (!LoadSlot(p, status, folder, 0)) __builtin_trap();
+    DateTime when;
+    if (!SaveSlot(p, when, folder, 1)) return 0;
+    GameProgress again;
+    if (!LoadSlot(again, status, folder, 1)) __builtin_trap();
+    if (SaveSlotLine(again, when) != SaveSlotLine(p, when)) __builtin_trap();
+    return 0;
+}
