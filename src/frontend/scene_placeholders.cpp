@@ -48,9 +48,3 @@ uint8_t RunMuseum(Game& g, uint8_t& backToTitle) {
     return 0;
 }
 
-// The crew stays (0, 1, 2) as the display start set it.
-uint8_t RunCrewSelect(Game&, uint8_t&) { return 0; }
-
-uint8_t RunConversation(Game&, uint8_t&, int) { return 0; }
-
-uint8_t RunCustomize(Game&, uint8_t&) { return 0; }

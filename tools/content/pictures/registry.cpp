@@ -1,5 +1,6 @@
 #include "pictures/chip_sheets.h"
 #include "pictures/sheet.h"
+#include "pictures/story_sheets.h"
 #include "pictures/ui_sheets.h"
 
 void AddTankSheets(SheetList& out);
@@ -42,4 +43,8 @@ void RegisterAllSheets(SheetList& out) {
     AddChipSheets(out);
     AddSaveScreenSheets(out);
     AddGameEndSheets(out);
+    AddConversationSheets(out);
+    AddConversationBackgrounds(out);
+    AddCrewSelectSheets(out);
+    AddCustomizeSheets(out);
 }

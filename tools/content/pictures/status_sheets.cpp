@@ -143,7 +143,8 @@ void DrawCannonPlate(cairo_t* cr, int who, bool fallen) {
     }
 }
 
-// A level pip, 8 x 12: a small lit gem.
+}  // namespace
+
 void DrawPip(cairo_t* cr, Rgb colour, int shape) {
     cairo_new_path(cr);
     if (shape == 0) {  // lozenge
@@ -171,6 +172,8 @@ void DrawPip(cairo_t* cr, Rgb colour, int shape) {
     SetRgb(cr, pal::kInk);
     cairo_stroke(cr);
 }
+
+namespace {
 
 // The frame around the crew member in action: amber corner brackets and a fine line.
 void DrawSelectFrame(cairo_t* cr) {

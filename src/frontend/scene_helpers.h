@@ -1,0 +1,25 @@
+#pragma once
+// Small things the front-end scenes share: confirming, Reset, the menu pointer and
+// freeing a scene's pictures.
+#include <cstdint>
+
+struct Game;
+class Kit;
+
+constexpr int kSceneFrameWrap = 268435455;  // the frame counter stays below this
+
+// Shot or Return pressed this frame.
+bool ConfirmPressed(const Game& g);
+bool ResetHeld(const Game& g);
+// Escape held or the window closed: the program is to end.
+bool QuitToDesktop(const Game& g);
+
+// The pointer and the system pointer to the middle of the picture.
+void CentrePointer(Game& g);
+// "data/cursor.png": 4 frames of 64 x 64.
+void LoadPointer(Game& g, int frames[4]);
+// Drawn centred on the pointer while the mouse is the way of pointing.
+void DrawPointer(Game& g, const int frames[4]);
+
+void FreeImage(Kit& kit, int& h);
+void FreeImages(Kit& kit, int* handles, int count);
