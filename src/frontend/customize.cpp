@@ -59,7 +59,8 @@ void UpgradeRow(Game& g, CustomizeScene& s, bool confirmed) {
     GameProgress& p = g.progress;
     const int row = s.row;
     const int level = p.upgradeLevel[row];
-    s.messageBlock = int16_t(level >= kMaxUpgradeLevel ? kMaxLevelBlock : std::min(row, 2));
+    // Block 0 tells of the cannons, 1 of the shield, 2 of the speed.
+    s.messageBlock = int16_t(level >= kMaxUpgradeLevel ? kMaxLevelBlock : row < 3 ? 0 : row - 2);
     if (p.money < s.cost[row]) {
         if (confirmed) s.noMoneyShown = true;
         if (s.noMoneyShown) s.messageBlock = kNoMoneyBlock;

@@ -1,0 +1,140 @@
+#pragma once
+// A front-end scene run headless: the SDL kit on the dummy drivers, a virtual clock,
+// scripted input and the glyph sheets, with the frames kept in the screen image so a
+// test can read the picture a frame presented.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/bitmap_text.h"
+#include "core/game.h"
+#include "core/scripted_input.h"
+#include "core/sdl_kit.h"
+
+namespace fs = std::filesystem;
+
+// 0xRRGGBB pixels of a picture.
+struct Picture {
+    int w = 0, h = 0;
+    std::vector<uint32_t> px;
+    uint32_t At(int x, int y) const {
+        if (x < 0 || y < 0 || x >= w || y >= h) return 0xDEADBEEF;
+        return px[size_t(y) * size_t(w) + size_t(x)] & 0xFFFFFF;
+    }
+};
+
+// A picture file of data/ as 0xAARRGGBB, for comparing a drawn layer with its source.
+struct SourcePicture {
+    int w = 0, h = 0;
+    std::vector<uint32_t> px;
+    explicit SourcePicture(const std::string& path) {
+        SDL_Surface* raw = IMG_Load(path.c_str());
+        if (!raw) return;
+        SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(raw);
+        if (!s) return;
+        w = s->w, h = s->h;
+        px.resize(size_t(w) * size_t(h));
+        for (int y = 0; y < h; ++y)
+            memcpy(&px[size_t(y) * w], static_cast<uint8_t*>(s->pixels) + y * s->pitch, size_t(w) * 4);
+        SDL_FreeSurface(s);
+    }
+    uint32_t At(int x, int y) const { return px[size_t(y) * size_t(w) + size_t(x)]; }
+    int Alpha(int x, int y) const { return int(At(x, y) >> 24); }
+    uint32_t Rgb(int x, int y) const { return At(x, y) & 0xFFFFFF; }
+};
+
+inline bool NearColour(uint32_t a, uint32_t b, int tol = 4) {
+    for (int shift = 0; shift < 24; shift += 8) {
+        int d = int((a >> shift) & 255) - int((b >> shift) & 255);
+        if (d < -tol || d > tol) return false;
+    }
+    return true;
+}
+
+// The screen shows source pixel (sx, sy) at (x, y): a layer drawn in its place. The
+// source pixel must be solid (opaque, not the colour key) for the check to mean anything.
+inline void ExpectShows(const Picture& shown, const SourcePicture& src, int sx, int sy, int x,
+                        int y, const std::string& what) {
+    ASSERT_GT(src.w, 0) << what << ": picture missing";
+    ASSERT_EQ(src.Alpha(sx, sy), 255) << what << ": pick a solid pixel";
+    ASSERT_NE(src.Rgb(sx, sy), 0xFF00FFu) << what << ": pick a solid pixel";
+    EXPECT_TRUE(NearColour(shown.At(x, y), src.Rgb(sx, sy)))
+        << what << " at " << x << "," << y << ": shown " << std::hex << shown.At(x, y)
+        << ", drawn " << src.Rgb(sx, sy);
+}
+
+class PictureSceneTest : public testing::Test {
+protected:
+    void SetUp() override {
+        kit.ChangeWindowMode(true);
+        ASSERT_EQ(kit.PlatformInit(), 0);
+        kit.SetScreenMode(640, 480, 32, 60);
+        kit.SetTransparentColor(255, 0, 255);
+        kit.SetClock(&clock);
+        kit.SetInputSource(&input);
+        g = std::make_unique<Game>(kit);
+        // A wide aspect sends every frame through the screen image, which keeps the
+        // picture after the frame ends.
+        g->settings.aspect = 1;
+        g->frame.screenBuffer = kit.MakeOffscreen(640, 480, false);
+        g->frame.running = true;
+        LoadGlyphSheets(*g);
+        kit.SetDrawTarget(g->frame.screenBuffer);
+    }
+    void TearDown() override {
+        g.reset();
+        kit.PlatformEnd();
+        if (!scratch.empty()) {
+            fs::current_path(home);
+            fs::remove_all(scratch);
+        }
+    }
+
+    // The picture the last frame presented.
+    Picture Shown() {
+        Picture p;
+        const int target = kit.GetDrawTarget();
+        kit.SetDrawTarget(g->frame.screenBuffer);
+        EXPECT_TRUE(kit.ReadDrawTarget(&p.w, &p.h, &p.px));
+        kit.SetDrawTarget(target);
+        return p;
+    }
+
+    // Moves the test into a folder of its own whose data/ is the game's, except for the
+    // files the test writes itself (WriteData).
+    void UseScratchData() {
+        home = fs::current_path();
+        scratch = fs::temp_directory_path() /
+                  ("scene_test_" + std::to_string(getpid()) + "_" +
+                   testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(scratch);
+        fs::create_directories(scratch / "data");
+        for (const auto& e : fs::directory_iterator(home / "data")) {
+            if (e.path().filename() == "kaiwa") continue;
+            fs::create_directory_symlink(e.path(), scratch / "data" / e.path().filename());
+        }
+        fs::create_directories(scratch / "data" / "kaiwa");
+        for (const auto& e : fs::directory_iterator(home / "data" / "kaiwa"))
+            if (e.path().filename().string().rfind("demo", 0) != 0 ||
+                e.path().extension() != ".txt")
+                fs::create_symlink(e.path(), scratch / "data" / "kaiwa" / e.path().filename());
+        fs::current_path(scratch);
+    }
+    void WriteData(const std::string& path, const std::string& text) {
+        std::ofstream(scratch / "data" / path, std::ios::binary) << text;
+    }
+
+    SdlKit kit;
+    VirtualClock clock;
+    ScriptedInput input;
+    std::unique_ptr<Game> g;
+    fs::path home, scratch;
+};
