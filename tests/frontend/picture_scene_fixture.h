@@ -4,7 +4,6 @@
 // test can read the picture a frame presented.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include "core/game.h"
 #include "core/scripted_input.h"
 #include "core/sdl_kit.h"
+#include "test_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -112,9 +112,7 @@ protected:
     // files the test writes itself (WriteData).
     void UseScratchData() {
         home = fs::current_path();
-        scratch = fs::temp_directory_path() /
-                  ("scene_test_" + std::to_string(getpid()) + "_" +
-                   testing::UnitTest::GetInstance()->current_test_info()->name());
+        scratch = OwnTestFolder();
         fs::remove_all(scratch);
         fs::create_directories(scratch / "data");
         for (const auto& e : fs::directory_iterator(home / "data")) {

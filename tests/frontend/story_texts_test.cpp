@@ -73,7 +73,9 @@ TEST(StoryTexts, EveryConversationOfEveryPairIsAWholeScript) {
             std::multiset<int> want{1, kPairs[pair][0], kPairs[pair][1]};
             if (four) want.insert(0);
             EXPECT_EQ(std::multiset<int>(who.begin(), who.end()), want);
-            if (four) EXPECT_EQ(who[0], 0) << "the officer stands in the jet's slot";
+            if (four) {
+                EXPECT_EQ(who[0], 0) << "the officer stands in the jet's slot";
+            }
 
             // Records of six lines up to the end mark.
             std::set<int> spoke;
