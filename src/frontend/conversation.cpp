@@ -119,7 +119,7 @@ bool ConversationFrame(Game& g, ConversationScene& c, uint8_t& backToTitle) {
     // Shot turns the page: the next record shows ten frames into the next page.
     if (IsPressed(PadSlotHold(g, g.settings.padBinding[kPadShot])))
         clock = (clock / kConversationPage + 1) * kConversationPage;
-    if (IsPressed(PadSlotHold(g, g.settings.padBinding[kPadWeaponChange]))) return false;
+    if (WeaponChangePressed(g)) return false;
     if (ResetHeld(g) || QuitToDesktop(g)) {
         g.progress.stage = 0;
         g.progress.leaveFlag = 1;

@@ -21,7 +21,7 @@ int16_t Toward(int v, int step, int target) {
 }
 
 bool BackedOut(const Game& g) {
-    return ResetHeld(g) || IsPressed(PadSlotHold(g, g.settings.padBinding[kPadWeaponChange]));
+    return ResetHeld(g) || WeaponChangePressed(g);
 }
 
 void Flash(CrewSelectScene& s, int slot, int character) {

@@ -3,15 +3,6 @@
 #include "core/game.h"
 #include "core/input.h"
 
-bool ConfirmPressed(const Game& g) {
-    return IsPressed(PadSlotHold(g, g.settings.padBinding[kPadShot])) ||
-           IsPressed(g.input.keyHold[kKeyReturn]);
-}
-
-bool ResetHeld(const Game& g) {
-    return g.input.keyHold[g.settings.keyBinding[kKeyReset] & 0xFF] >= 1;
-}
-
 bool QuitToDesktop(const Game& g) {
     return g.input.keyHold[kKeyEscape] >= 1 || !g.frame.running;
 }

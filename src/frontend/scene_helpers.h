@@ -1,6 +1,6 @@
 #pragma once
-// Small things the front-end scenes share: confirming, Reset, the menu pointer and
-// freeing a scene's pictures.
+// Small things the front-end scenes share: leaving the program, the menu pointer and
+// freeing a scene's pictures. (Confirming, Weapon change and Reset are in core/input.h.)
 #include <cstdint>
 
 struct Game;
@@ -8,9 +8,6 @@ class Kit;
 
 constexpr int kSceneFrameWrap = 268435455;  // the frame counter stays below this
 
-// Shot or Return pressed this frame.
-bool ConfirmPressed(const Game& g);
-bool ResetHeld(const Game& g);
 // Escape held or the window closed: the program is to end.
 bool QuitToDesktop(const Game& g);
 
