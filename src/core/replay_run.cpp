@@ -18,7 +18,7 @@ namespace {
 // A fresh working folder for one run; the previous one is restored when it ends.
 class ScratchFolder {
 public:
-    explicit ScratchFolder(const Settings& settings) {
+    ScratchFolder(const Settings& settings, const std::string& startFrom) {
         static std::atomic<int> serial{0};
         home_ = fs::current_path();
         dir_ = fs::temp_directory_path() /
@@ -26,6 +26,8 @@ public:
         std::error_code ec;
         fs::remove_all(dir_, ec);
         fs::create_directories(dir_ / "Option", ec);
+        if (!startFrom.empty())
+            fs::copy(fs::path(startFrom) / "Option", dir_ / "Option", fs::copy_options::recursive, ec);
         if (fs::exists(home_ / "data")) fs::create_directory_symlink(home_ / "data", dir_ / "data", ec);
         SaveSettings(settings, (dir_ / "Option").string());
         fs::current_path(dir_, ec);
@@ -40,15 +42,38 @@ private:
     fs::path home_, dir_;
 };
 
+// The replay's input, with the caller's look at the game before every frame.
+class WatchedPlayer : public InputSource {
+public:
+    WatchedPlayer(ReplayPlayer& player, const ReplayRunOptions& options) : player_(player), options_(options) {}
+    Game* game = nullptr;
+
+    RawInput Next() override {
+        if (!stopped_ && options_.eachFrame && !options_.eachFrame(*game, player_.frame())) stopped_ = true;
+        if (!stopped_) return player_.Next();
+        RawInput closed;
+        closed.closeRequested = true;
+        return closed;
+    }
+
+private:
+    ReplayPlayer& player_;
+    const ReplayRunOptions& options_;
+    bool stopped_ = false;
+};
+
 }  // namespace
 
 int PlayReplayHeadless(const Replay& replay, int every,
-                       const std::function<void(const ReplayHash&)>& report) {
-    ScratchFolder folder(replay.settings);
+                       const std::function<void(const ReplayHash&)>& report,
+                       const ReplayRunOptions& options) {
+    ScratchFolder folder(replay.settings, options.home);
     NullKit kit;
     ReplayPlayer player(replay);
-    kit.SetInputSource(&player);
+    WatchedPlayer watched(player, options);
+    kit.SetInputSource(&watched);
     auto g = std::make_unique<Game>(kit);
+    watched.game = g.get();
     int played = 0;
     player.OnFrame([&](int framesPlayed) {
         played = framesPlayed;
@@ -57,6 +82,7 @@ int PlayReplayHeadless(const Replay& replay, int every,
             report({framesPlayed, StateHash(*g), false});
     });
     RunProgram(*g, GameScenes());
+    if (options.atEnd) options.atEnd(*g);
     played = std::min(player.frame(), int(replay.frames.size()));
     report({played, StateHash(*g), true});
     return played;

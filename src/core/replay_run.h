@@ -3,6 +3,7 @@
 // goes.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "core/replay.h"
 
@@ -12,10 +13,23 @@ struct ReplayHash {
     bool end;       // the program has ended
 };
 
+struct ReplayRunOptions {
+    // A folder whose "Option/" the run starts from (saves, records and settings files of
+    // an earlier run); the replay's own settings are written over it. Empty: none.
+    std::string home;
+    // Called at every pump with the frames played before it, before the next frame's
+    // input is handed out; returning false closes the window there, so the run ends.
+    std::function<bool(Game&, int framesPlayed)> eachFrame;
+    // Called once the program has ended, still in the scratch folder (so "Option/" is what
+    // the run wrote).
+    std::function<void(Game&)> atEnd;
+};
+
 // Runs the program on a headless kit fed by `replay`, in a scratch working folder that
 // holds the replay's settings and sees the current folder's "data/" (so the player's own
 // settings and records are neither read nor touched). Reports the state hash after
 // every `every` frames and once more when the program has ended. Returns the number of
 // frames played.
 int PlayReplayHeadless(const Replay& replay, int every,
-                       const std::function<void(const ReplayHash&)>& report);
+                       const std::function<void(const ReplayHash&)>& report,
+                       const ReplayRunOptions& options = {});

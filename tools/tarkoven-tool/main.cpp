@@ -15,7 +15,9 @@ struct Verb {
 const Verb kVerbs[] = {
     {"help", "help", nullptr},
     {"map-info", "map-info FILE|STAGE [--difficulty D] [--grids]", RunMapInfoVerb},
-    {"replay", "replay FILE", RunReplayVerb},
+    {"replay", "replay FILE [--home DIR] [--inject-fault FRAME]", RunReplayVerb},
+    {"soak", "soak --frames N --seed S [--game DIR] [--home DIR] [--out DIR] [--inject-fault FRAME]",
+     RunSoakVerb},
     {"bench", "bench [--benchmark_filter=REGEX]", RunBenchVerb},
     {"map-render", "map-render FILE.fmf OUT.png [--stage N] [--terrain] [--rows FIRST LAST]", RunMapRenderVerb},
     {"frame-dump", "frame-dump [--game DIR] [--script FILE] [--frames N] [--out DIR] FRAME...",

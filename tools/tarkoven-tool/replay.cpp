@@ -1,28 +1,82 @@
-// tarkoven-tool replay FILE: plays a replay headless to its end and prints the state
-// hash every 60 frames and at the end. The same replay must always print the same lines.
+// tarkoven-tool replay FILE [--home DIR] [--inject-fault FRAME]: plays a replay headless
+// to its end and prints the state hash every 60 frames and at the end. The same replay
+// must always print the same lines.
+//
+// The game's invariants are checked after every frame and the settings files once the
+// program has ended; the first broken one is printed as a "fault" line and stops the
+// run (exit code 1). --home starts the run from that folder's "Option/" (the saves and
+// records a soak's earlier runs left); --inject-fault breaks an invariant on purpose at
+// that frame, as the soak's own tests do.
 #include <cinttypes>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
+#include "core/game.h"
+#include "core/invariants.h"
 #include "core/replay.h"
 #include "core/replay_run.h"
+#include "core/state_hash.h"
+#include "soak.h"
 #include "tool_verbs.h"
 
+namespace {
+
+int Usage() {
+    fprintf(stderr, "usage: tarkoven-tool replay FILE [--home DIR] [--inject-fault FRAME]\n");
+    return 2;
+}
+
+void PrintFault(int frame, uint64_t hash, const std::string& what) {
+    printf("fault %6d  hash %016" PRIx64 "  %s\n", frame, hash, what.c_str());
+}
+
+}  // namespace
+
 int RunReplayVerb(int argc, char** argv) {
-    if (argc != 2) {
-        fprintf(stderr, "usage: tarkoven-tool replay FILE\n");
-        return 2;
+    if (argc < 2) return Usage();
+    const char* path = argv[1];
+    ReplayRunOptions options;
+    long injectAt = -1;
+    for (int i = 2; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--home" && i + 1 < argc) {
+            options.home = argv[++i];
+        } else if (a == "--inject-fault" && i + 1 < argc) {
+            injectAt = atol(argv[++i]);
+        } else {
+            return Usage();
+        }
     }
     Replay replay;
     std::string error;
-    if (!LoadReplay(argv[1], replay, &error)) {
-        fprintf(stderr, "replay: %s: %s\n", argv[1], error.c_str());
+    if (!LoadReplay(path, replay, &error)) {
+        fprintf(stderr, "replay: %s: %s\n", path, error.c_str());
         return 1;
     }
-    printf("replay %s: %zu frames\n", argv[1], replay.frames.size());
-    const int played = PlayReplayHeadless(replay, 60, [](const ReplayHash& r) {
-        printf("%s %6d  hash %016" PRIx64 "\n", r.end ? "end  " : "frame", r.frame, r.hash);
-    });
+    bool faulted = false;
+    options.eachFrame = [&](Game& g, int frame) {
+        if (frame == injectAt) InjectSoakFault(g);
+        const std::string fault = CheckInvariants(g);
+        if (fault.empty()) return true;
+        PrintFault(frame, StateHash(g), fault);
+        faulted = true;
+        return false;
+    };
+    options.atEnd = [&](Game& g) {
+        if (faulted) return;
+        const std::string fault = CheckUserFiles("Option", &g.settings);
+        if (fault.empty()) return;
+        PrintFault(int(replay.frames.size()), StateHash(g), fault);
+        faulted = true;
+    };
+    printf("replay %s: %zu frames\n", path, replay.frames.size());
+    const int played = PlayReplayHeadless(
+        replay, 60,
+        [](const ReplayHash& r) {
+            printf("%s %6d  hash %016" PRIx64 "\n", r.end ? "end  " : "frame", r.frame, r.hash);
+        },
+        options);
     printf("played %d of %zu frames\n", played, replay.frames.size());
-    return 0;
+    return faulted ? 1 : 0;
 }

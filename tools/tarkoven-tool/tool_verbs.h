@@ -5,3 +5,4 @@ int RunMapInfoVerb(int argc, char** argv);
 int RunMapRenderVerb(int argc, char** argv);
 int RunFrameDumpVerb(int argc, char** argv);
 int RunBenchVerb(int argc, char** argv);
+int RunSoakVerb(int argc, char** argv);

@@ -1,0 +1,260 @@
+#include "core/invariants.h"
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "core/game.h"
+
+namespace {
+
+bool Finite(double v) { return std::isfinite(v); }
+bool In(long long v, long long lo, long long hi) { return v >= lo && v <= hi; }
+bool IsAngle(int a) { return In(a, 0, 1023); }
+bool IsHold(int32_t count) { return In(count, 0, kMaxHold); }
+
+constexpr int kLastStage = 25;
+constexpr int32_t kFrameCounterLimit = 268435455;
+
+}  // namespace
+
+void InvariantReport::Expect(bool holds, const char* table, int slot, const char* what) {
+    if (holds || !fault_.empty()) return;
+    fault_ = table;
+    if (slot >= 0) fault_.append("[").append(std::to_string(slot)).append("]");
+    fault_.append(": ").append(what);
+}
+
+std::string CheckInvariants(const Game& g) {
+    InvariantReport r;
+    CheckProgress(r, g.progress);
+    CheckInput(r, g.input);
+    CheckSettings(r, g.settings);
+    CheckStage(r, g.stage);
+    CheckMap(r, g.map);
+    CheckCamera(r, g.camera);
+    CheckPlayer(r, g.player);
+    CheckShots(r, g.player);
+    CheckEffects(r, g.effects);
+    CheckHazards(r, g.effects);
+    CheckWrecks(r, g.effects);
+    CheckHud(r, g.hud);
+    CheckSound(r, g.sound);
+    return r.fault();
+}
+
+void CheckProgress(InvariantReport& r, const GameProgress& p) {
+    const char* t = "progress";
+    r.Expect(p.startMode == kStartNewGame || p.startMode == kStartLoad || p.startMode == kStartMuseum,
+             t, -1, "start mode not NEW GAME, LOAD or MUSEUM");
+    r.Expect(In(p.difficulty, 0, 3), t, -1, "difficulty outside 0..3");
+    r.Expect(In(p.stage, 0, kLastStage), t, -1, "stage outside 0..25");
+    r.Expect(In(p.outcome, kOutcomeNone, kOutcomeFinished), t, -1, "outcome outside 0..2");
+    r.Expect(In(p.score, 0, kMaxScore), t, -1, "score outside 0..99 999 999");
+    r.Expect(In(p.shownScore, 0, kMaxScore), t, -1, "shown score outside 0..99 999 999");
+    r.Expect(In(p.money, 0, kMaxMoney), t, -1, "money outside 0..99 999 999");
+    r.Expect(In(p.rank, 0, 200), t, -1, "rank outside 0..200");
+    for (int i = 0; i < 4; ++i) r.Expect(In(p.hiScores[i], 0, kMaxScore), t, i, "hi-score outside 0..99 999 999");
+    for (int i = 0; i < 3; ++i) r.Expect(In(p.crew[i], 0, 4), t, i, "crew member not a character 0..4");
+    r.Expect(In(p.crewPair, 0, 5), t, -1, "crew pair outside 0..5");
+    r.Expect(In(p.activeCrew, 0, 2), t, -1, "active crew slot outside 0..2");
+    for (int i = 0; i < 5; ++i) {
+        r.Expect(In(p.upgradeLevel[i], 1, 8), t, i, "upgrade level outside 1..8");
+        r.Expect(In(p.weaponLevel[i], 1, 8), t, i, "weapon level outside 1..8");
+        r.Expect(In(p.crewHitPoints[i], 0, p.crewHitPointsMax[i]), t, i,
+                 "hit points outside 0..the character's maximum");
+    }
+    r.Expect(Finite(p.armour) && p.armour > 0, t, -1, "armour not a positive number");
+    r.Expect(Finite(p.tankSpeed) && p.tankSpeed > 0, t, -1, "tank speed not a positive number");
+    r.Expect(In(p.fuel, 0, kFullFuel), t, -1, "fuel outside 0..20000");
+    for (int i = 0; i < 3; ++i) {
+        r.Expect(In(p.destroyedFace[i], 0, 7), t, i, "destroyed-lines face outside the face cells");
+        for (const auto& line : p.destroyedLines[i])
+            r.Expect(std::memchr(line, 0, sizeof line) != nullptr, t, i, "destroyed line not ended");
+    }
+}
+
+void CheckInput(InvariantReport& r, const InputState& in) {
+    for (int i = 0; i < 256; ++i) r.Expect(IsHold(in.keyHold[i]), "keyHold", i, "count outside 0..9999");
+    for (int i = 0; i < 16; ++i) r.Expect(IsHold(in.padHold[i]), "padHold", i, "count outside 0..9999");
+}
+
+void CheckSettings(InvariantReport& r, const Settings& s) {
+    for (int i = 0; i < 5; ++i)
+        r.Expect(In(s.padBinding[i], 0, 15), "settings.padBinding", i, "not one of the 16 pad slots");
+}
+
+void CheckStage(InvariantReport& r, const StageState& s) {
+    const char* t = "stage";
+    r.Expect(In(s.frameCounter, 0, kFrameCounterLimit - 1), t, -1, "frame counter outside its range");
+    r.Expect(s.paused <= 1 && s.cleared <= 1, t, -1, "pause or cleared flag not 0 or 1");
+    r.Expect(s.clearTimer >= 0, t, -1, "clear timer negative");
+    r.Expect(s.liveBulletCount >= 0 && s.bouncingShellCount >= 0 && s.grenadesInFlight >= 0, t, -1,
+             "activity count negative");
+    r.Expect(Finite(s.tankX) && Finite(s.tankY), t, -1, "tank position copy not finite");
+    for (int i = 0; i < 4; ++i) {
+        const BackgroundLayer& l = s.layers[i];
+        r.Expect(Finite(l.sizeFactor) && Finite(l.scrollOffset) && Finite(l.scrollSpeed), "stage.layers", i,
+                 "scroll values not finite");
+    }
+}
+
+void CheckMap(InvariantReport& r, const StageMap& m) {
+    r.Expect(In(m.width, 0, StageMap::kColumns) && In(m.height, 0, StageMap::kRows), "map", -1,
+             "size larger than the grids");
+    r.Expect(Finite(m.startX) && Finite(m.startY), "map", -1, "start not finite");
+}
+
+void CheckCamera(InvariantReport& r, const CameraState& c) {
+    const char* t = "camera";
+    r.Expect(Finite(c.cameraX) && Finite(c.cameraY) && Finite(c.cameraTargetX) && Finite(c.cameraTargetY),
+             t, -1, "position not finite");
+    r.Expect(c.mode == kCameraFollow || c.mode == kCameraReturn || c.mode == kCameraPan || c.mode == kCameraHold,
+             t, -1, "mode not follow, return, pan or hold");
+    r.Expect(IsAngle(c.viewRotation), t, -1, "view rotation outside 0..1023");
+    r.Expect(In(c.shakeAmplitude, 0, 8), t, -1, "shake amplitude outside 0..8");
+}
+
+void CheckPlayer(InvariantReport& r, const PlayerState& p) {
+    const char* t = "tank";
+    const PlayerTank& k = p.tank;
+    r.Expect(Finite(k.x) && Finite(k.y), t, -1, "position not finite");
+    r.Expect(Finite(k.speed) && Finite(k.moveDx) && Finite(k.moveDy) && Finite(k.pushSpeed), t, -1,
+             "motion not finite");
+    r.Expect(Finite(k.bounceX) && Finite(k.bounceY) && Finite(k.minX) && Finite(k.minY), t, -1,
+             "bounce or forced-advance limit not finite");
+    for (int i = 0; i < 2; ++i)
+        r.Expect(Finite(k.treadX[i]) && Finite(k.treadY[i]), t, i, "tread position not finite");
+    r.Expect(IsAngle(k.viewAngle) && IsAngle(k.bodyAngle) && IsAngle(k.moveAngle), t, -1,
+             "view, body or move angle outside 0..1023");
+    r.Expect(p.tankDestroyedCounter >= 0 && p.fuelOutCounter >= 0, t, -1,
+             "destroyed or fuel-out counter negative");
+
+    const CrewStatus& s = p.status;
+    r.Expect(In(s.incomingSlot, 0, 2) && In(s.lastCrewSlot, 0, 2) && In(s.fallenSlot, 0, 2), "crewStatus", -1,
+             "crew slot outside 0..2");
+    r.Expect(In(s.darkening, 0, 255), "crewStatus", -1, "darkening outside 0..255");
+    for (int i = 0; i < kCharacters; ++i)
+        r.Expect(s.weaponCooldown[i] >= 0, "crewStatus.weaponCooldown", i, "negative");
+}
+
+void CheckShots(InvariantReport& r, const PlayerState& p) {
+    for (int i = 0; i < kShotSlots; ++i) {
+        const PlayerShot& s = p.shots[i];
+        r.Expect(In(s.state, 0, 3), "shots", i, "state outside 0..3");
+        if (s.state == 0) continue;
+        r.Expect(In(s.kind, 0, kShotKinds - 1), "shots", i, "kind outside the shot kinds");
+        r.Expect(Finite(s.x) && Finite(s.y), "shots", i, "position not finite");
+        r.Expect(Finite(s.speed) && Finite(s.dx) && Finite(s.dy) && Finite(s.scale), "shots", i,
+                 "motion or scale not finite");
+        bool auxFinite = true;
+        for (double v : s.aux) auxFinite = auxFinite && Finite(v);
+        r.Expect(auxFinite, "shots", i, "per-kind value not finite");
+    }
+}
+
+void CheckEffects(InvariantReport& r, const EffectsState& fx) {
+    for (int i = 0; i < kEffectSlots; ++i) {
+        const Effect& e = fx.effects[i];
+        r.Expect(In(e.state, 0, 2), "effects", i, "state outside 0..2");
+        if (e.state == 0) continue;
+        r.Expect(In(e.kind, 0, kEffectKinds - 1), "effects", i, "kind outside 0..32");
+        r.Expect(Finite(e.x) && Finite(e.y), "effects", i, "position not finite");
+        r.Expect(Finite(e.speed) && Finite(e.dx) && Finite(e.dy) && Finite(e.spinSpeed) && Finite(e.scale),
+                 "effects", i, "motion or scale not finite");
+    }
+}
+
+void CheckHazards(InvariantReport& r, const EffectsState& fx) {
+    for (int i = 0; i < kHazardSlots; ++i) {
+        const Hazard& h = fx.hazards[i];
+        r.Expect(In(h.state, 0, 4), "hazards", i, "state outside 0..4");
+        if (h.state == 0) continue;
+        r.Expect(In(h.kind, 0, 1), "hazards", i, "kind not 0 or 1");
+        r.Expect(Finite(h.x) && Finite(h.y) && Finite(h.heading), "hazards", i, "position or heading not finite");
+        r.Expect(Finite(h.dx) && Finite(h.dy) && Finite(h.speed), "hazards", i, "motion not finite");
+        r.Expect(h.frame == -1 || In(h.frame, 0, kHazardImagesPerKind - 1), "hazards", i,
+                 "frame outside the hazard's pictures");
+    }
+    r.Expect(In(fx.activeHazards, 0, kHazardSlots), "hazards", -1, "active count outside 0..32");
+}
+
+void CheckWrecks(InvariantReport& r, const EffectsState& fx) {
+    for (int i = 0; i < kWreckSlots; ++i) {
+        const Wreck& w = fx.wrecks[i];
+        r.Expect(In(w.state, 0, 2), "wrecks", i, "state outside 0..2");
+        if (w.state == 0) continue;
+        r.Expect(In(w.kind, 0, kWreckKinds), "wrecks", i, "kind outside 0..8");
+        r.Expect(Finite(w.x) && Finite(w.y), "wrecks", i, "position not finite");
+    }
+    r.Expect(In(fx.rewardFirst, -1, kWreckSlots - 1) && In(fx.rewardLast, -1, kWreckSlots - 1) &&
+                 fx.rewardFirst <= fx.rewardLast,
+             "wrecks", -1, "reward range outside the table");
+    r.Expect(In(fx.markers.count, 0, kMarkerEntries), "markers", -1, "count outside 0..32");
+}
+
+void CheckHud(InvariantReport& r, const HudState& hud) {
+    r.Expect(Finite(hud.ringX) && Finite(hud.ringY), "hud", -1, "warning ring position not finite");
+    r.Expect(hud.rating == -1 || In(hud.rating, 0, 100), "hud", -1, "rating outside 0..100");
+}
+
+void CheckSound(InvariantReport& r, const SoundState& s) {
+    r.Expect(In(s.loadedMusic, -1, kMusicPieces - 1), "sound", -1, "loaded music not a piece or -1");
+    r.Expect(In(s.playingSlot, -1, kMusicSlots - 1), "sound", -1, "playing slot not a slot or -1");
+}
+
+namespace {
+
+// The exact text SaveSettings writes for a value.
+std::string ValueText(long long v) { return std::to_string(v) + "\n"; }
+
+bool ReadWhole(const std::filesystem::path& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+}
+
+// One decimal integer and a line feed, nothing else.
+bool IsWholeValue(const std::string& text) {
+    if (text.size() < 2 || text.back() != '\n') return false;
+    size_t i = text[0] == '-' ? 1 : 0;
+    if (i + 1 >= text.size()) return false;
+    for (; i + 1 < text.size(); ++i)
+        if (text[i] < '0' || text[i] > '9') return false;
+    return true;
+}
+
+}  // namespace
+
+std::string CheckUserFiles(const std::string& folder, const Settings* expected) {
+    struct File {
+        std::string name;
+        long long value;
+    };
+    std::vector<File> files;
+    const Settings s = expected ? *expected : Settings{};
+    files.push_back({"volumese.dat", s.seVolume});
+    files.push_back({"volumemusic.dat", s.musicVolume});
+    files.push_back({"screen.dat", EncodeDisplayCode(s)});
+    files.push_back({"mouse.dat", s.mouseSensitivity});
+    for (int i = 0; i < 5; ++i) files.push_back({"confPad" + std::to_string(i) + ".dat", s.padBinding[i]});
+    for (int i = 0; i < 7; ++i) files.push_back({"confKey" + std::to_string(i) + ".dat", s.keyBinding[i]});
+
+    for (const File& f : files) {
+        const std::filesystem::path path = std::filesystem::path(folder) / f.name;
+        std::string text;
+        if (!ReadWhole(path, text)) {
+            if (expected) return f.name + ": missing after the settings were saved";
+            continue;  // never written yet
+        }
+        if (!IsWholeValue(text)) return f.name + ": not one whole value (\"" + text.substr(0, 24) + "\")";
+        if (expected && text != ValueText(f.value))
+            return f.name + ": holds " + text.substr(0, text.size() - 1) + ", the game saved " +
+                   std::to_string(f.value);
+    }
+    return "";
+}

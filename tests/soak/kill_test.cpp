@@ -1,0 +1,205 @@
+// Killed mid-write: a child process writes the game's files over and over, alternating
+// between an old and a new content, and is killed (SIGKILL) at a random moment, a few
+// hundred times. After every kill each file must hold its old or its new content whole,
+// never a mix or a part, and the game must start with what is there.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/entry.h"
+#include "core/game.h"
+#include "core/invariants.h"
+#include "core/null_kit.h"
+#include "core/scripted_input.h"
+#include "persist/settings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The settings before and after: every value differs, and in the length of its text too,
+// so a cut-off write cannot pass for either.
+Settings OldSettings() {
+    Settings s;
+    s.seVolume = 7;
+    s.musicVolume = 100;
+    s.aspect = 0;
+    s.highResolution = 0;
+    s.windowed = 1;
+    s.mouseSensitivity = 3;
+    const int pads[5] = {4, 5, 10, 11, 8};
+    const int keys[7] = {30, 32, 17, 31, 25, 19, 16};
+    for (int i = 0; i < 5; ++i) s.padBinding[i] = pads[i];
+    for (int i = 0; i < 7; ++i) s.keyBinding[i] = keys[i];
+    return s;
+}
+
+Settings NewSettings() {
+    Settings s;
+    s.seVolume = 65;
+    s.musicVolume = 0;
+    s.aspect = 2;
+    s.highResolution = 1;
+    s.windowed = 0;
+    s.mouseSensitivity = 10;
+    const int pads[5] = {12, 13, 6, 7, 15};
+    const int keys[7] = {203, 205, 200, 208, 183, 211, 197};
+    for (int i = 0; i < 5; ++i) s.padBinding[i] = pads[i];
+    for (int i = 0; i < 7; ++i) s.keyBinding[i] = keys[i];
+    return s;
+}
+
+// Everything the game writes under "Option/", each with its old and its new content.
+// Save slots, hi-scores, the collection and the screenshot counter join this table.
+struct Writer {
+    const char* name;
+    std::function<void(const std::string& optionFolder, bool fresh)> write;
+};
+const std::vector<Writer>& Writers() {
+    static const std::vector<Writer> writers = {
+        {"settings", [](const std::string& f, bool fresh) { SaveSettings(fresh ? NewSettings() : OldSettings(), f); }},
+    };
+    return writers;
+}
+
+void WriteAll(const std::string& folder, bool fresh) {
+    for (const Writer& w : Writers()) w.write(folder, fresh);
+}
+
+using Snapshot = std::map<std::string, std::string>;  // file name -> content
+
+// Every file of the folder but the writers' temporaries, which the game never reads.
+Snapshot Take(const fs::path& folder) {
+    Snapshot s;
+    for (const auto& e : fs::recursive_directory_iterator(folder)) {
+        if (!e.is_regular_file() || e.path().extension() == ".tmp") continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        s[fs::relative(e.path(), folder).string()] =
+            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return s;
+}
+
+// Runs the program in `home` for a few frames at the title and lets it shut down.
+int StartGame(const fs::path& home) {
+    const fs::path old = fs::current_path();
+    fs::current_path(home);
+    NullKit kit;
+    ScriptedInput input;
+    input.CloseWindow(5);
+    kit.SetInputSource(&input);
+    auto g = std::make_unique<Game>(kit);
+    const int rc = RunProgram(*g, GameScenes());
+    fs::current_path(old);
+    return rc;
+}
+
+// A kill is about the process, not the disk: a folder in memory, where there is one, lets
+// the kills land anywhere along the writes instead of mostly inside the waits for the disk.
+fs::path ScratchBase() {
+    std::error_code ec;
+    if (fs::is_directory("/dev/shm", ec) && access("/dev/shm", W_OK) == 0) return "/dev/shm";
+    return testing::TempDir();
+}
+
+class KilledMidWrite : public testing::Test {
+protected:
+    void SetUp() override {
+        home_ = ScratchBase() / ("tarkoven-kill-" + std::to_string(getpid()));
+        fs::remove_all(home_);
+        fs::create_directories(home_ / "Option" / "sav");
+        fs::create_directory_symlink(fs::current_path() / "data", home_ / "data");
+        option_ = (home_ / "Option").string();
+    }
+    void TearDown() override { fs::remove_all(home_); }
+
+    // A child that writes old and new content in turn until it is killed; it says when it
+    // has started so that the kill lands among the writes, not in the start of a process.
+    pid_t StartWriter() {
+        int ready[2];
+        EXPECT_EQ(pipe(ready), 0);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(ready[0]);
+            const char go = 1;
+            if (write(ready[1], &go, 1) != 1) _exit(1);
+            for (bool fresh = true;; fresh = !fresh) WriteAll(option_, fresh);
+        }
+        close(ready[1]);
+        char go = 0;
+        EXPECT_EQ(read(ready[0], &go, 1), 1);
+        close(ready[0]);
+        return pid;
+    }
+
+    fs::path home_;
+    std::string option_;
+};
+
+TEST_F(KilledMidWrite, EveryFileHoldsOldOrNewContentAndTheGameStarts) {
+    constexpr int kKills = 300;
+
+    // The two contents of every file, and how long one pass of writes takes.
+    WriteAll(option_, true);
+    const Snapshot fresh = Take(home_ / "Option");
+    const auto t0 = std::chrono::steady_clock::now();
+    WriteAll(option_, false);
+    const auto pass = std::chrono::steady_clock::now() - t0;
+    const Snapshot old = Take(home_ / "Option");
+    ASSERT_EQ(old.size(), fresh.size());
+    const auto window = std::max<int64_t>(
+        200, 3 * std::chrono::duration_cast<std::chrono::microseconds>(pass).count());
+
+    std::mt19937 random(17);
+    int mixed = 0, filesChecked = 0, starts = 0;
+    for (int kill = 0; kill < kKills; ++kill) {
+        const pid_t pid = StartWriter();
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % window));
+        ASSERT_EQ(::kill(pid, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended on its own at kill " << kill;
+
+        const Snapshot now = Take(home_ / "Option");
+        ASSERT_EQ(now.size(), old.size()) << "kill " << kill;
+        int fromNew = 0;
+        for (const auto& [name, content] : now) {
+            ASSERT_TRUE(old.count(name)) << name << " appeared at kill " << kill;
+            ASSERT_TRUE(content == old.at(name) || content == fresh.at(name))
+                << name << " holds neither its old nor its new content after kill " << kill << ": \"" << content
+                << "\"";
+            fromNew += content == fresh.at(name);
+            ++filesChecked;
+        }
+        if (fromNew > 0 && fromNew < int(now.size())) ++mixed;
+
+        // The game starts with what is there, reads every value whole and writes the same
+        // values back at shutdown.
+        ASSERT_EQ(StartGame(home_), 0) << "kill " << kill;
+        ++starts;
+        EXPECT_EQ(Take(home_ / "Option"), now) << "the game changed the files it started with, kill " << kill;
+        ASSERT_EQ(CheckUserFiles(option_, nullptr), "") << "kill " << kill;
+    }
+    // The kills landed among the writes: some left part of the files old, part new.
+    EXPECT_GT(mixed, 0);
+    RecordProperty("kills", kKills);
+    RecordProperty("files_checked", filesChecked);
+    RecordProperty("mixed_states", mixed);
+    printf("%d kills, %d files checked, %d kills left old and new files side by side, %d game starts\n", kKills,
+           filesChecked, mixed, starts);
+}
+
+}  // namespace

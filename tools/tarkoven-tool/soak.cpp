@@ -1,0 +1,321 @@
+// tarkoven-tool soak: long random play of the whole program, headless, with the game's
+// invariants checked after every frame.
+//
+//   tarkoven-tool soak --frames N --seed S [--game DIR] [--home DIR] [--out DIR]
+//                      [--inject-fault FRAME]
+//
+// The program runs on the headless kit and a virtual clock, in a home folder (DIR, or a
+// scratch folder removed at the end) that sees the game's data/ (--game, default the
+// working folder). Input comes from the soak's random player, drawn from the seed. When
+// the program ends (Escape, QUIT, the window closing) it starts again on the same home
+// folder, as a player starting the game again would, until N frames have been played.
+//
+// Standard output is JSON, one object a line, and depends on nothing but the seed and
+// the program: a line every 10 000 frames with the scene, the stage, the highest stage
+// reached and the state hash; a line for a fault; a summary with the frames per scene.
+// Timings go to standard error.
+//
+// A broken invariant stops the run. The replay of the program run it happened in goes
+// to DIR (--out, default the working folder) as "soak-SEED-FRAME.replay", and the home
+// folder as it was when that run started as "soak-SEED-FRAME.home"; from the game folder
+//   tarkoven-tool replay soak-SEED-FRAME.replay --home soak-SEED-FRAME.home
+// plays it again and stops at the same frame with the same fault. --inject-fault breaks
+// an invariant on purpose at that frame (for the tests of the soak itself).
+#include <chrono>
+#include <cinttypes>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "core/game.h"
+#include "core/invariants.h"
+#include "core/null_kit.h"
+#include "core/replay.h"
+#include "core/state_hash.h"
+#include "soak.h"
+#include "tool_verbs.h"
+
+namespace fs = std::filesystem;
+
+void InjectSoakFault(Game& g) { g.player.tank.x = std::nan(""); }
+
+namespace {
+
+constexpr long kReportEvery = 10000;
+constexpr int kFileCheckEvery = 60;     // frames between looks at the files the game wrote
+constexpr int kWindDownFrames = 600;    // a closed window must end the program within these
+
+struct SoakOptions {
+    long frames = -1;
+    uint64_t seed = 0;
+    bool seedGiven = false;
+    fs::path game = fs::current_path();
+    fs::path home;  // empty: a scratch folder
+    fs::path out = fs::current_path();
+    long injectAt = -1;
+};
+
+std::string Hex(uint64_t v) {
+    char buf[20];
+    snprintf(buf, sizeof buf, "%016" PRIx64, v);
+    return buf;
+}
+
+// JSON string literal.
+std::string Quote(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\') out += '\\';
+        if (c >= 0 && c < 0x20) {
+            char buf[8];
+            snprintf(buf, sizeof buf, "\\u%04x", c);
+            out += buf;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+RawInput ClosedWindow() {
+    RawInput in;
+    in.closeRequested = true;
+    return in;
+}
+
+// The soak: runs the program again and again on one home folder and answers every pump
+// with the random player's input, after checking the game.
+class Soak : public InputSource {
+public:
+    Soak(const SoakOptions& o, const fs::path& home, const fs::path& scratch)
+        : o_(o), home_(home), scratch_(scratch), random_(o.seed), buckets_(size_t(FrameBuckets()), 0) {}
+
+    // Returns the exit code.
+    int Run() {
+        while (total_ < o_.frames && !fault_) {
+            const int played = RunProgramOnce();
+            if (!fault_ && played == 0) Fault("the program ended without playing a frame");
+        }
+        PrintSummary();
+        return fault_ ? 1 : 0;
+    }
+
+    RawInput Next() override {
+        if (closing_) {
+            if (++afterClose_ > kWindDownFrames && !fault_) {
+                Fault("the program did not end within " + std::to_string(kWindDownFrames) +
+                      " frames of the window closing");
+                fflush(stdout);
+                std::exit(1);  // nothing would end it
+            }
+            return ClosedWindow();
+        }
+        Game& g = *game_;
+        const SoakScene scene = CurrentSoakScene();
+        if (total_ == o_.injectAt) InjectSoakFault(g);
+        std::string fault = CheckInvariants(g);
+        ++checks_;
+        if (fault.empty() && (segmentFrames_ % kFileCheckEvery == 0 || scene != lastScene_))
+            fault = CheckUserFiles(OptionFolder(), nullptr);
+        lastScene_ = scene;
+        if (!fault.empty()) {
+            Fault(fault);
+            return ClosedWindow();
+        }
+        if (total_ % kReportEvery == 0 && total_ > lastReported_) Report(g, scene);
+        if (total_ >= o_.frames) {
+            closing_ = true;
+            return ClosedWindow();
+        }
+
+        const int bucket = FrameBucket(g, scene);
+        ++buckets_[size_t(bucket)];
+        if (scene == SoakScene::kStage && IsStageBucket(bucket)) reached_ = std::max(reached_, g.progress.stage);
+        RawInput in = player_->Next(g, scene);
+        recorded_.push_back(in);
+        ++total_;
+        ++segmentFrames_;
+        if (in.closeRequested) closing_ = true;
+        return in;
+    }
+
+private:
+    std::string OptionFolder() const { return (home_ / "Option").string(); }
+
+    // One run of the program, from start-up to shutdown. Returns the frames it played.
+    int RunProgramOnce() {
+        std::error_code ec;
+        const fs::path start = scratch_ / "run-start";
+        fs::remove_all(start, ec);
+        fs::create_directories(start, ec);
+        fs::copy(home_ / "Option", start / "Option", fs::copy_options::recursive, ec);
+        startSettings_ = Settings{};
+        LoadSettings(startSettings_, OptionFolder());
+
+        NullKit kit;
+        kit.SetInputSource(this);
+        auto g = std::make_unique<Game>(kit);
+        SoakPlayer player(random_);
+        game_ = g.get();
+        player_ = &player;
+        recorded_.clear();
+        segmentFrames_ = 0;
+        closing_ = false;
+        afterClose_ = 0;
+        lastScene_ = SoakScene::kFlow;
+        ++runs_;
+
+        const fs::path oldDir = fs::current_path();
+        fs::current_path(home_);
+        RunProgram(*g, TrackedScenes());
+        fs::current_path(oldDir);
+
+        // Shutdown has just saved the settings: the files hold exactly what the game had.
+        if (!fault_) {
+            const std::string fault = CheckUserFiles(OptionFolder(), &g->settings);
+            if (!fault.empty()) Fault(fault);
+        }
+        game_ = nullptr;
+        player_ = nullptr;
+        return segmentFrames_;
+    }
+
+    void Report(const Game& g, SoakScene scene) {
+        lastReported_ = total_;
+        printf("{\"frame\": %ld, \"scene\": %s, \"stage\": %d, \"reached\": %d, \"runs\": %d, \"hash\": \"%s\"}\n",
+               total_, Quote(BucketName(FrameBucket(g, scene))).c_str(), g.progress.stage, reached_, runs_,
+               Hex(StateHash(g)).c_str());
+        fflush(stdout);
+    }
+
+    // Reports a broken invariant and keeps what plays it again.
+    void Fault(const std::string& what) {
+        fault_ = true;
+        closing_ = true;
+        const std::string base = "soak-" + std::to_string(o_.seed) + "-" + std::to_string(total_);
+        const fs::path replayPath = o_.out / (base + ".replay");
+        const fs::path homePath = o_.out / (base + ".home");
+        std::error_code ec;
+        fs::create_directories(o_.out, ec);
+        Replay r;
+        r.settings = startSettings_;
+        r.frames = recorded_;
+        const bool saved = SaveReplay(r, replayPath.string());
+        fs::remove_all(homePath, ec);
+        fs::create_directories(homePath, ec);
+        fs::copy(scratch_ / "run-start" / "Option", homePath / "Option", fs::copy_options::recursive, ec);
+
+        printf("{\"fault\": %s, \"frame\": %ld, \"seed\": %" PRIu64 ", \"run\": %d, \"scene\": %s, "
+               "\"replay\": %s, \"replayFrame\": %d, \"home\": %s, \"hash\": \"%s\"}\n",
+               Quote(what).c_str(), total_, o_.seed, runs_,
+               Quote(game_ ? BucketName(FrameBucket(*game_, CurrentSoakScene())) : "flow").c_str(),
+               Quote(saved ? replayPath.string() : "").c_str(), segmentFrames_, Quote(homePath.string()).c_str(),
+               game_ ? Hex(StateHash(*game_)).c_str() : "");
+        fflush(stdout);
+    }
+
+    void PrintSummary() {
+        printf("{\"frames\": %ld, \"seed\": %" PRIu64 ", \"runs\": %d, \"reached\": %d, \"checks\": %ld, "
+               "\"fault\": %s, \"scenes\": {",
+               total_, o_.seed, runs_, reached_, checks_, fault_ ? "true" : "false");
+        bool first = true;
+        for (int b = 0; b < FrameBuckets(); ++b) {
+            if (IsStageBucket(b) && buckets_[size_t(b)] == 0) continue;
+            printf("%s%s: %ld", first ? "" : ", ", Quote(BucketName(b)).c_str(), buckets_[size_t(b)]);
+            first = false;
+        }
+        printf("}}\n");
+        fflush(stdout);
+    }
+
+    const SoakOptions& o_;
+    const fs::path home_, scratch_;
+    SoakRandom random_;
+    std::vector<long> buckets_;
+
+    long total_ = 0;         // frames played, all runs
+    long checks_ = 0;        // frames checked
+    long lastReported_ = 0;
+    int runs_ = 0;
+    int reached_ = 0;
+    bool fault_ = false;
+
+    // The current run of the program.
+    Game* game_ = nullptr;
+    SoakPlayer* player_ = nullptr;
+    Settings startSettings_;
+    std::vector<RawInput> recorded_;
+    int segmentFrames_ = 0;
+    bool closing_ = false;
+    int afterClose_ = 0;
+    SoakScene lastScene_ = SoakScene::kFlow;
+};
+
+int Usage() {
+    fprintf(stderr,
+            "usage: tarkoven-tool soak --frames N --seed S [--game DIR] [--home DIR] [--out DIR] "
+            "[--inject-fault FRAME]\n");
+    return 2;
+}
+
+bool ParseNumber(const char* text, long long& out) {
+    char* end = nullptr;
+    out = strtoll(text, &end, 10);
+    return end != text && *end == 0;
+}
+
+}  // namespace
+
+int RunSoakVerb(int argc, char** argv) {
+    SoakOptions o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (i + 1 >= argc) return Usage();
+        long long v = 0;
+        const char* value = argv[++i];
+        if (a == "--frames" && ParseNumber(value, v) && v >= 0) {
+            o.frames = long(v);
+        } else if (a == "--seed" && ParseNumber(value, v) && v >= 0) {
+            o.seed = uint64_t(v);
+            o.seedGiven = true;
+        } else if (a == "--inject-fault" && ParseNumber(value, v) && v >= 0) {
+            o.injectAt = long(v);
+        } else if (a == "--game") {
+            o.game = fs::absolute(value);
+        } else if (a == "--home") {
+            o.home = fs::absolute(value);
+        } else if (a == "--out") {
+            o.out = fs::absolute(value);
+        } else {
+            return Usage();
+        }
+    }
+    if (o.frames < 0 || !o.seedGiven) return Usage();
+    if (!fs::is_directory(o.game / "data")) {
+        fprintf(stderr, "soak: no data/ in %s\n", o.game.c_str());
+        return 1;
+    }
+
+    std::error_code ec;
+    const fs::path scratch =
+        fs::temp_directory_path() / ("tarkoven-soak-" + std::to_string(getpid()) + "-" + std::to_string(o.seed));
+    fs::remove_all(scratch, ec);
+    fs::create_directories(scratch, ec);
+    const fs::path home = o.home.empty() ? scratch / "home" : o.home;
+    fs::create_directories(home / "Option", ec);
+    if (!fs::exists(home / "data")) fs::create_directory_symlink(o.game / "data", home / "data", ec);
+
+    const auto started = std::chrono::steady_clock::now();
+    Soak soak(o, home, scratch);
+    const int rc = soak.Run();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    fprintf(stderr, "soak: seed %" PRIu64 ", %ld frames in %.1f s (%.0f frames/s)\n", o.seed, o.frames, seconds,
+            seconds > 0 ? double(o.frames) / seconds : 0.0);
+    fs::remove_all(scratch, ec);  // the home link to data/ goes, not the data
+    return rc;
+}

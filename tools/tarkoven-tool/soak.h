@@ -1,0 +1,95 @@
+#pragma once
+// The soak's pieces: which scene is running, the random player, and the fault the tests
+// plant to see a broken invariant caught and replayed.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/entry.h"
+#include "core/kit.h"
+
+struct Game;
+
+// ---- scenes (soak_scenes.cpp)
+
+enum class SoakScene {
+    kFlow,  // between scenes: start-up, resets, shutdown
+    kLogo,
+    kDemo,
+    kTitle,
+    kLoad,
+    kMuseum,
+    kCrew,
+    kSavePrompt,
+    kConversation,
+    kCustomize,
+    kStage,
+    kGameOver,
+    kEnding,
+};
+
+// The game's scenes, each noting on entry that it runs and on return that it ended.
+SceneTable TrackedScenes();
+SoakScene CurrentSoakScene();
+
+// Frames are counted per bucket: one per scene, one per stage number, the stage result.
+int FrameBucket(const Game& g, SoakScene scene);
+int FrameBuckets();
+std::string BucketName(int bucket);
+bool IsStageBucket(int bucket);  // "stage N": listed only when reached
+
+// ---- the random player (soak_player.cpp)
+
+// The soak's own random numbers (splitmix64): never the game's NextRandom, whose draws
+// are part of the game's behaviour.
+class SoakRandom {
+public:
+    explicit SoakRandom(uint64_t seed) : state_(seed) {}
+    uint64_t Next();
+    int Below(int n);                // 0..n-1
+    int Range(int lo, int hi);       // lo..hi
+    bool OneIn(int n) { return Below(n) == 0; }
+
+private:
+    uint64_t state_;
+};
+
+// Plays like nobody would: bursts of driving, firing and turning for seconds, noise on
+// every binding, menus confirmed and cancelled, now and then a pause, a reset to the
+// title, Escape or the window closing.
+class SoakPlayer {
+public:
+    explicit SoakPlayer(SoakRandom& random) : random_(random) {}
+    RawInput Next(const Game& g, SoakScene scene);
+
+private:
+    // Something held for a while: a key, mouse buttons or pad bits.
+    struct Hold {
+        enum Kind { kKey, kMouse, kPad } kind;
+        uint32_t value;
+        int frames;
+    };
+    void HoldFor(Hold::Kind kind, uint32_t value, int frames) { holds_.push_back({kind, value, frames}); }
+    void MenuNoise(const Game& g);
+    void StagePlan(const Game& g);
+    void StageNoise(const Game& g);
+    void HoldDirection(const Game& g, int direction, int frames);
+    void HoldShot(const Game& g, int frames);
+    void HoldWeaponChange(const Game& g, int frames);
+    RawInput Apply();
+
+    SoakRandom& random_;
+    std::vector<Hold> holds_;
+    int planFrames_ = 0;        // frames left of the stage plan
+    int tapPeriod_ = 0;         // the plan fires in taps every so many frames (0: no)
+    int tapPhase_ = 0;
+    int motionFrames_ = 0;      // mouse motion or stick held for this many frames
+    int mouseDx_ = 0, mouseDy_ = 0;
+    int stickX_ = 0, stickY_ = 0;
+};
+
+// ---- the planted fault (soak.cpp)
+
+// Breaks an invariant on purpose (the tank's position becomes NaN); the tests use it to
+// see a fault stop the soak and the replay find it again.
+void InjectSoakFault(Game& g);
