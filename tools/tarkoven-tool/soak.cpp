@@ -229,6 +229,9 @@ private:
             printf("%s%s: %ld", first ? "" : ", ", Quote(BucketName(b)).c_str(), buckets_[size_t(b)]);
             first = false;
         }
+        printf("}, \"visits\": {");
+        for (int s = 1; s < kSoakScenes; ++s)
+            printf("%s%s: %ld", s > 1 ? ", " : "", Quote(SceneName(SoakScene(s))).c_str(), SceneVisits(SoakScene(s)));
         printf("}}\n");
         fflush(stdout);
     }

@@ -27,10 +27,13 @@ enum class SoakScene {
     kGameOver,
     kEnding,
 };
+constexpr int kSoakScenes = int(SoakScene::kEnding) + 1;
 
 // The game's scenes, each noting on entry that it runs and on return that it ended.
 SceneTable TrackedScenes();
 SoakScene CurrentSoakScene();
+long SceneVisits(SoakScene scene);  // entries into the scene since the soak began
+const char* SceneName(SoakScene scene);
 
 // Frames are counted per bucket: one per scene, one per stage number, the stage result.
 int FrameBucket(const Game& g, SoakScene scene);

@@ -8,15 +8,23 @@ namespace {
 
 SoakScene gScene = SoakScene::kFlow;
 SceneTable gReal;
+long gVisits[kSoakScenes] = {};
 
 // Runs `scene` as the current one; the flow has it back afterwards.
 template <typename F, typename... Args>
-auto Tracked(SoakScene scene, F f, Args&&... args) {
+auto Within(SoakScene scene, F f, Args&&... args) {
     gScene = scene;
     struct Back {
         ~Back() { gScene = SoakScene::kFlow; }
     } back;
     return f(std::forward<Args>(args)...);
+}
+
+// The same, as one more visit of the scene.
+template <typename F, typename... Args>
+auto Tracked(SoakScene scene, F f, Args&&... args) {
+    ++gVisits[int(scene)];
+    return Within(scene, f, std::forward<Args>(args)...);
 }
 
 constexpr int kLastStage = 25;
@@ -66,12 +74,23 @@ SceneTable TrackedScenes() {
     t.customize = [](Game& g, uint8_t& back) { return Tracked(SoakScene::kCustomize, gReal.customize, g, back); };
     t.gameOver = [](Game& g, uint8_t& back) { Tracked(SoakScene::kGameOver, gReal.gameOver, g, back); };
     t.ending = [](Game& g, uint8_t& back) { Tracked(SoakScene::kEnding, gReal.ending, g, back); };
-    t.startStage = [](Game& g) { return Tracked(SoakScene::kStage, gReal.startStage, g); };
+    // The stage's loading frame belongs to it; the loop after it counts the visit.
+    t.startStage = [](Game& g) { return Within(SoakScene::kStage, gReal.startStage, g); };
     t.stageLoop = [](Game& g) { Tracked(SoakScene::kStage, gReal.stageLoop, g); };
     return t;
 }
 
 SoakScene CurrentSoakScene() { return gScene; }
+
+long SceneVisits(SoakScene scene) { return gVisits[int(scene)]; }
+
+const char* SceneName(SoakScene scene) {
+    static const char* const kNames[kSoakScenes] = {
+        "flow",         "logo",      "demo",  "title",     "load",   "museum", "crew", "save prompt",
+        "conversation", "customize", "stage", "game over", "ending",
+    };
+    return kNames[int(scene)];
+}
 
 int FrameBucket(const Game& g, SoakScene scene) {
     switch (scene) {
