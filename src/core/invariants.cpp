@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "core/game.h"
@@ -115,7 +116,9 @@ void CheckCamera(InvariantReport& r, const CameraState& c) {
     r.Expect(c.mode == kCameraFollow || c.mode == kCameraReturn || c.mode == kCameraPan || c.mode == kCameraHold,
              t, -1, "mode not follow, return, pan or hold");
     r.Expect(IsAngle(c.viewRotation), t, -1, "view rotation outside 0..1023");
-    r.Expect(In(c.shakeAmplitude, 0, 8), t, -1, "shake amplitude outside 0..8");
+    // Raised by 2 while below 8 and faded by 1: a shake that starts again while the last
+    // one fades from 8 goes 7, 9.
+    r.Expect(In(c.shakeAmplitude, 0, 9), t, -1, "shake amplitude outside 0..9");
 }
 
 void CheckPlayer(InvariantReport& r, const PlayerState& p) {
@@ -208,7 +211,7 @@ void CheckSound(InvariantReport& r, const SoundState& s) {
 
 namespace {
 
-// The exact text SaveSettings writes for a value.
+// The text a one-value file holds as the game writes it.
 std::string ValueText(long long v) { return std::to_string(v) + "\n"; }
 
 bool ReadWhole(const std::filesystem::path& path, std::string& out) {
@@ -218,43 +221,84 @@ bool ReadWhole(const std::filesystem::path& path, std::string& out) {
     return true;
 }
 
-// One decimal integer and a line feed, nothing else.
-bool IsWholeValue(const std::string& text) {
-    if (text.size() < 2 || text.back() != '\n') return false;
-    size_t i = text[0] == '-' ? 1 : 0;
-    if (i + 1 >= text.size()) return false;
-    for (; i + 1 < text.size(); ++i)
-        if (text[i] < '0' || text[i] > '9') return false;
-    return true;
+// Decimal integers, each followed by `separator`, then a line feed; `count` of them (0:
+// one, with no separator before the line feed).
+bool IsWholeRecord(const std::string& text, int count, char separator) {
+    if (text.empty() || text.back() != '\n') return false;
+    size_t i = 0;
+    const int values = count == 0 ? 1 : count;
+    for (int v = 0; v < values; ++v) {
+        if (i < text.size() && text[i] == '-') ++i;
+        const size_t digits = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+        if (i == digits) return false;
+        if (count > 0 && (i >= text.size() || text[i++] != separator)) return false;
+    }
+    return i + 1 == text.size();
+}
+
+// A one-value file: absent (never written) or whole; with `expected`, also present and
+// holding exactly that value.
+std::string CheckValueFile(const std::filesystem::path& path, const long long* expected) {
+    const std::string name = path.filename().string();
+    std::string text;
+    if (!ReadWhole(path, text)) return expected ? name + ": missing after the game saved it" : "";
+    if (!IsWholeRecord(text, 0, ' ')) return name + ": not one whole value (\"" + text.substr(0, 24) + "\")";
+    if (expected && text != ValueText(*expected))
+        return name + ": holds " + text.substr(0, text.size() - 1) + ", the game has " + std::to_string(*expected);
+    return "";
+}
+
+std::string CheckSettingsFiles(const std::filesystem::path& folder, const Settings* saved) {
+    const Settings s = saved ? *saved : Settings{};
+    std::vector<std::pair<std::string, long long>> files = {
+        {"volumese.dat", s.seVolume},
+        {"volumemusic.dat", s.musicVolume},
+        {"screen.dat", EncodeDisplayCode(s)},
+        {"mouse.dat", s.mouseSensitivity},
+    };
+    for (int i = 0; i < 5; ++i) files.push_back({"confPad" + std::to_string(i) + ".dat", s.padBinding[i]});
+    for (int i = 0; i < 7; ++i) files.push_back({"confKey" + std::to_string(i) + ".dat", s.keyBinding[i]});
+    for (const auto& [name, value] : files) {
+        const std::string fault = CheckValueFile(folder / name, saved ? &value : nullptr);
+        if (!fault.empty()) return fault;
+    }
+    return "";
+}
+
+// The hi-scores and the screenshot counter. The game keeps each hi-score file equal to
+// its best score in memory; the counter is written at shutdown.
+std::string CheckRecordFiles(const std::filesystem::path& folder, const Game* saved) {
+    for (int d = 0; d < 4; ++d) {
+        const std::filesystem::path path = folder / ("score" + std::to_string(d) + ".dat");
+        const long long best = saved ? saved->progress.hiScores[d] : 0;
+        std::error_code ec;
+        const bool expect = saved && std::filesystem::exists(path, ec);
+        const std::string fault = CheckValueFile(path, expect ? &best : nullptr);
+        if (!fault.empty()) return fault;
+    }
+    const long long counter = saved ? saved->frame.screenshotCounter : 0;
+    return CheckValueFile(folder / "savess.dat", saved ? &counter : nullptr);
+}
+
+// Every save slot holds one whole line of 30 values.
+std::string CheckSaveSlotFiles(const std::filesystem::path& folder) {
+    constexpr int kSlots = 60, kSlotValues = 30;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        char name[24];
+        snprintf(name, sizeof name, "sav/save%02d.dat", slot);
+        std::string text;
+        if (!ReadWhole(folder / name, text)) continue;
+        if (!IsWholeRecord(text, kSlotValues, ' ')) return std::string(name) + ": not one whole slot line";
+    }
+    return "";
 }
 
 }  // namespace
 
-std::string CheckUserFiles(const std::string& folder, const Settings* expected) {
-    struct File {
-        std::string name;
-        long long value;
-    };
-    std::vector<File> files;
-    const Settings s = expected ? *expected : Settings{};
-    files.push_back({"volumese.dat", s.seVolume});
-    files.push_back({"volumemusic.dat", s.musicVolume});
-    files.push_back({"screen.dat", EncodeDisplayCode(s)});
-    files.push_back({"mouse.dat", s.mouseSensitivity});
-    for (int i = 0; i < 5; ++i) files.push_back({"confPad" + std::to_string(i) + ".dat", s.padBinding[i]});
-    for (int i = 0; i < 7; ++i) files.push_back({"confKey" + std::to_string(i) + ".dat", s.keyBinding[i]});
-
-    for (const File& f : files) {
-        const std::filesystem::path path = std::filesystem::path(folder) / f.name;
-        std::string text;
-        if (!ReadWhole(path, text)) {
-            if (expected) return f.name + ": missing after the settings were saved";
-            continue;  // never written yet
-        }
-        if (!IsWholeValue(text)) return f.name + ": not one whole value (\"" + text.substr(0, 24) + "\")";
-        if (expected && text != ValueText(f.value))
-            return f.name + ": holds " + text.substr(0, text.size() - 1) + ", the game saved " +
-                   std::to_string(f.value);
-    }
-    return "";
+std::string CheckUserFiles(const std::string& folder, const Game* saved) {
+    std::string fault = CheckSettingsFiles(folder, saved ? &saved->settings : nullptr);
+    if (fault.empty()) fault = CheckRecordFiles(folder, saved);
+    if (fault.empty()) fault = CheckSaveSlotFiles(folder);
+    return fault;
 }

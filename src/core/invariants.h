@@ -50,8 +50,9 @@ void CheckWrecks(InvariantReport& r, const EffectsState& fx);
 void CheckHud(InvariantReport& r, const HudState& hud);
 void CheckSound(InvariantReport& r, const SoundState& s);
 
-// The files under `folder` ("Option" in the game) after a write: every settings file
-// holds one whole value and a line feed, as SaveSettings writes it. With `expected`, each
-// file must hold exactly that record's value (the program has just saved it). Empty when
-// all hold, else the first file that does not.
-std::string CheckUserFiles(const std::string& folder, const Settings* expected);
+// The files the game writes under `folder` ("Option" in the game): every settings file,
+// record and save slot is absent or whole, as the game writes it (old or new content,
+// never a part). With `saved`, that game has just shut down: the settings, the hi-scores
+// and the screenshot counter on disk are exactly its own. Empty when all hold, else the
+// first file that does not.
+std::string CheckUserFiles(const std::string& folder, const Game* saved);

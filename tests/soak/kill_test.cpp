@@ -24,6 +24,9 @@
 #include "core/invariants.h"
 #include "core/null_kit.h"
 #include "core/scripted_input.h"
+#include "persist/hiscores.h"
+#include "persist/save_slots.h"
+#include "persist/screenshot_counter.h"
 #include "persist/settings.h"
 
 namespace fs = std::filesystem;
@@ -62,8 +65,25 @@ Settings NewSettings() {
     return s;
 }
 
+// A game before and after: a save slot and a best score written from each.
+GameProgress Progress(bool fresh) {
+    GameProgress p;
+    p.difficulty = fresh ? 3 : 0;
+    p.stage = fresh ? 7 : 2;
+    p.score = fresh ? 1234567 : 800;
+    p.money = fresh ? 99999 : 50;
+    p.rank = fresh ? 150 : 10;
+    p.fuel = fresh ? 12000 : 20000;
+    p.crew[1] = fresh ? 3 : 1;
+    p.crew[2] = fresh ? 4 : 2;
+    for (int16_t& level : p.upgradeLevel) level = fresh ? 6 : 1;
+    return p;
+}
+
+DateTime When(bool fresh) { return fresh ? DateTime{2026, 12, 15, 23, 59, 0} : DateTime{2026, 1, 2, 3, 4, 0}; }
+
 // Everything the game writes under "Option/", each with its old and its new content.
-// Save slots, hi-scores, the collection and the screenshot counter join this table.
+// The collection joins this table when it lands.
 struct Writer {
     const char* name;
     std::function<void(const std::string& optionFolder, bool fresh)> write;
@@ -71,6 +91,19 @@ struct Writer {
 const std::vector<Writer>& Writers() {
     static const std::vector<Writer> writers = {
         {"settings", [](const std::string& f, bool fresh) { SaveSettings(fresh ? NewSettings() : OldSettings(), f); }},
+        {"save slots",
+         [](const std::string& f, bool fresh) {
+             for (int slot : {0, 17, 59}) SaveSlot(Progress(fresh), When(fresh), f, slot);
+         }},
+        {"hi-scores",
+         [](const std::string& f, bool fresh) {
+             for (int16_t d = 0; d < 4; ++d) {
+                 GameProgress p = Progress(fresh);
+                 p.difficulty = d;
+                 SaveHiScore(p, f);
+             }
+         }},
+        {"screenshot counter", [](const std::string& f, bool fresh) { SaveScreenshotCounter(fresh ? 12 : 4321, f); }},
     };
     return writers;
 }

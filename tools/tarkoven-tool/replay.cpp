@@ -65,7 +65,7 @@ int RunReplayVerb(int argc, char** argv) {
     };
     options.atEnd = [&](Game& g) {
         if (faulted) return;
-        const std::string fault = CheckUserFiles("Option", &g.settings);
+        const std::string fault = CheckUserFiles("Option", &g);
         if (fault.empty()) return;
         PrintFault(int(replay.frames.size()), StateHash(g), fault);
         faulted = true;

@@ -177,7 +177,7 @@ private:
 
         // Shutdown has just saved the settings: the files hold exactly what the game had.
         if (!fault_) {
-            const std::string fault = CheckUserFiles(OptionFolder(), &g->settings);
+            const std::string fault = CheckUserFiles(OptionFolder(), g.get());
             if (!fault.empty()) Fault(fault);
         }
         game_ = nullptr;
