@@ -9,6 +9,7 @@
 // working folder). Input comes from the soak's random player, drawn from the seed. When
 // the program ends (Escape, QUIT, the window closing) it starts again on the same home
 // folder, as a player starting the game again would, until N frames have been played.
+// A home folder without save slots gets a saved game of every stage first.
 //
 // Standard output is JSON, one object a line, and depends on nothing but the seed and
 // the program: a line every 10 000 frames with the scene, the stage, the highest stage
@@ -37,6 +38,7 @@
 #include "core/null_kit.h"
 #include "core/replay.h"
 #include "core/state_hash.h"
+#include "persist/save_slots.h"
 #include "soak.h"
 #include "tool_verbs.h"
 
@@ -259,6 +261,31 @@ private:
     SoakScene lastScene_ = SoakScene::kFlow;
 };
 
+// A new home folder starts with a saved game of every stage that has a map, so the load
+// screen leads to stages the random player would never clear its way to: stage N in
+// slot N - 1, with a crew, difficulty and upgrades that vary from stage to stage.
+void SeedSaveSlots(const fs::path& home) {
+    constexpr int kPairs[6][2] = {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}};
+    std::error_code ec;
+    if (fs::exists(home / "Option" / "sav", ec) && !fs::is_empty(home / "Option" / "sav", ec)) return;
+    fs::create_directories(home / "Option" / "sav", ec);
+    for (int stage = 1; stage <= 25 && stage <= kSaveSlotCount; ++stage) {
+        if (!fs::exists(home / "data" / "map" / ("stage" + std::to_string(stage)) / "map.fmf", ec)) continue;
+        GameProgress p;
+        p.difficulty = int16_t((stage - 1) % 4);
+        p.stage = stage;
+        p.score = stage * 12345;
+        p.money = stage * 2500;
+        p.rank = (stage * 37) % 201;
+        p.fuel = int16_t(20000 - stage * 300);
+        p.activeCrew = int16_t(stage % 3);
+        p.crew[1] = int16_t(kPairs[stage % 6][0]);
+        p.crew[2] = int16_t(kPairs[stage % 6][1]);
+        for (int i = 0; i < 5; ++i) p.upgradeLevel[i] = int16_t(1 + (stage + i) % 8);
+        SaveSlot(p, DateTime{2026, 1 + stage % 12, stage, 12, 0, 0}, (home / "Option").string(), stage - 1);
+    }
+}
+
 int Usage() {
     fprintf(stderr,
             "usage: tarkoven-tool soak --frames N --seed S [--game DIR] [--home DIR] [--out DIR] "
@@ -312,6 +339,7 @@ int RunSoakVerb(int argc, char** argv) {
     const fs::path home = o.home.empty() ? scratch / "home" : o.home;
     fs::create_directories(home / "Option", ec);
     if (!fs::exists(home / "data")) fs::create_directory_symlink(o.game / "data", home / "data", ec);
+    SeedSaveSlots(home);
 
     const auto started = std::chrono::steady_clock::now();
     Soak soak(o, home, scratch);
