@@ -106,7 +106,9 @@ void DrawSlotList(Game& g, const SlotList& list, const SaveScreenImages& im, int
         DrawSmallNumber(g, s + 1, 13, y, 2);
         DrawSmallText(g, 72, y, row.date);
         DrawSmallText(g, 283, y, row.info);
-        if (row.money != -1) DrawSmallNumber(g, row.money, 398, y, 6);
+        // Eight digits of money (it reaches 99 999 999), ending where a field of seven
+        // starting at 398 would.
+        if (row.money != -1) DrawSmallNumber(g, row.money, 387, y, 7);
         if (row.score != -1) DrawSmallNumber(g, row.score, 511, y, 8);
         if (s == selected) g.kit.DrawImage(16, y - 9, im.rowFrame, true);
     }

@@ -22,6 +22,8 @@ const Verb kVerbs[] = {
     {"map-render", "map-render FILE.fmf OUT.png [--stage N] [--terrain] [--rows FIRST LAST]", RunMapRenderVerb},
     {"frame-dump", "frame-dump [--game DIR] [--script FILE] [--frames N] [--out DIR] FRAME...",
      RunFrameDumpVerb},
+    {"scene", "scene load|save|gameover|gameover-fuel|ending [--game DIR] [--crew A,B] [--slot N] [--score N]",
+     RunSceneVerb},
 };
 
 }  // namespace

@@ -6,3 +6,4 @@ int RunMapRenderVerb(int argc, char** argv);
 int RunFrameDumpVerb(int argc, char** argv);
 int RunBenchVerb(int argc, char** argv);
 int RunSoakVerb(int argc, char** argv);
+int RunSceneVerb(int argc, char** argv);

@@ -1,7 +1,7 @@
 // The save and load screens: the slot board (background), the scroll arrows, the
 // question box of the save prompt and the museum's detail window. The game draws the
 // slot rows at y = 112 + 38 r: number at x 13, date at 72, difficulty and stage at 283,
-// money from 398 and score from 511, each 16 pixels high; the row frame covers
+// money from 387 and score from 511, each 16 pixels high; the row frame covers
 // (16, y - 9) .. (624, y + 25).
 #include <cmath>
 
