@@ -18,28 +18,28 @@ const Rgb kDeck = Rgb8(150, 118, 80);
 const Rgb kCrimson = Rgb8(150, 28, 30);
 const Rgb kHover = Rgb8(72, 80, 104);
 
+// The outline of the ship's hull with a flared bow; `in` pulls it inwards (the deck
+// inside the gunwale).
+void HullOutline(cairo_t* cr, double in) {
+    double sy = (46 - in) / 46;
+    cairo_move_to(cr, -78 + in * 0.8, -44 * sy);
+    cairo_line_to(cr, 40 - in * 0.2, -46 * sy);
+    cairo_curve_to(cr, 70 - in * 0.7, -44 * sy, 88 - in, -20 * sy, 94 - in, 0);
+    cairo_curve_to(cr, 88 - in, 20 * sy, 70 - in * 0.7, 44 * sy, 40 - in * 0.2, 46 * sy);
+    cairo_line_to(cr, -78 + in * 0.8, 44 * sy);
+    cairo_curve_to(cr, -88 + in, 30 * sy, -88 + in, -30 * sy, -78 + in * 0.8, -44 * sy);
+    cairo_close_path(cr);
+}
+
 // The battleship: a ship's hull on four tracks (parts at (+-40, +-52)), bow to the right,
 // a planked deck, the bridge forward, the heavy cannon's barbette aft at (-32, 0).
 void DrawBattleship(cairo_t* cr) {
     cairo_push_group(cr);
-    // Hull with a flared bow.
-    cairo_move_to(cr, -78, -44);
-    cairo_line_to(cr, 40, -46);
-    cairo_curve_to(cr, 70, -44, 88, -20, 94, 0);
-    cairo_curve_to(cr, 88, 20, 70, 44, 40, 46);
-    cairo_line_to(cr, -78, 44);
-    cairo_curve_to(cr, -88, 30, -88, -30, -78, -44);
-    cairo_close_path(cr);
+    HullOutline(cr, 0);
     FillLit(cr, kNavy, -88, -46, 94, 46, 1.5);
     // Deck planking inside the gunwale.
     cairo_save(cr);
-    cairo_move_to(cr, -72, -37);
-    cairo_line_to(cr, 38, -39);
-    cairo_curve_to(cr, 64, -37, 80, -18, 85, 0);
-    cairo_curve_to(cr, 80, 18, 64, 37, 38, 39);
-    cairo_line_to(cr, -72, 37);
-    cairo_curve_to(cr, -80, 24, -80, -24, -72, -37);
-    cairo_close_path(cr);
+    HullOutline(cr, 8);
     cairo_clip_preserve(cr);
     FillLit(cr, kDeck, -80, -39, 85, 39, 0);
     SetRgb(cr, Darken(kDeck, 0.45), 0.7);

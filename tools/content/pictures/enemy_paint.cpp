@@ -11,42 +11,12 @@ void Poly(cairo_t* cr, std::initializer_list<std::pair<double, double>> pts) {
     cairo_close_path(cr);
 }
 
-namespace {
-
-// Paints a per-pixel layer over what is already drawn (operator ATOP), so paint lands only
-// on the shapes under it.
-template <typename F>
-void PaintOver(cairo_t* cr, double x, double y, int w, int h, F&& shade) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    int stride = cairo_image_surface_get_stride(s);
-    unsigned char* data = cairo_image_surface_get_data(s);
-    for (int j = 0; j < h; ++j) {
-        uint32_t* row = reinterpret_cast<uint32_t*>(data + j * stride);
-        for (int i = 0; i < w; ++i) {
-            Rgba p = shade(i, j);
-            double a = Clamp01(p.a);
-            auto ch = [&](double v) { return uint32_t(std::lround(Clamp01(v) * a * 255)); };
-            row[i] = (uint32_t(std::lround(a * 255)) << 24) | (ch(p.r) << 16) | (ch(p.g) << 8) |
-                     ch(p.b);
-        }
-    }
-    cairo_surface_mark_dirty(s);
-    cairo_save(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
-    cairo_set_source_surface(cr, s, x, y);
-    cairo_paint(cr);
-    cairo_restore(cr);
-    cairo_surface_destroy(s);
-}
-
-}  // namespace
-
 void Camo(cairo_t* cr, double x, double y, int w, int h, Rgb c, double amount, double scale,
           uint32_t seed) {
     if (amount <= 0) return;
     double edge = 0.66 - 0.3 * amount;
-    PaintOver(cr, x, y, w, h, [&](int i, int j) {
-        double n = Fbm(i / scale, j / scale, seed, 3);
+    PaintPixelsAtop(cr, int(x), int(y), w, h, [&](double px, double py) {
+        double n = Fbm((px - x) / scale, (py - y) / scale, seed, 3);
         double a = SmoothStep(edge, edge + 0.03, n) * 0.85;
         return Rgba{c.r, c.g, c.b, a};
     });
@@ -313,7 +283,8 @@ void FillConcrete(cairo_t* cr, Rgb base, double x0, double y0, double x1, double
     FillLit(cr, base, x0, y0, x1, y1, 1.2);
     // Pitting and stains.
     int w = int(x1 - x0) + 2, h = int(y1 - y0) + 2;
-    PaintOver(cr, x0 - 1, y0 - 1, w, h, [&](int i, int j) {
+    PaintPixelsAtop(cr, int(x0 - 1), int(y0 - 1), w, h, [&](double px, double py) {
+        double i = px - x0, j = py - y0;
         double n = ValueNoise(i * 0.7, j * 0.7, seed);
         double stain = Fbm(i * 0.08, j * 0.08, seed + 4, 3);
         double a = SmoothStep(0.72, 0.9, n) * 0.35 + SmoothStep(0.5, 0.8, stain) * 0.25;

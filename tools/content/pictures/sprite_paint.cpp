@@ -49,8 +49,10 @@ double SmoothStep(double e0, double e1, double v) {
     return t * t * (3 - 2 * t);
 }
 
-void PaintPixels(cairo_t* cr, int x, int y, int w, int h,
-                 const std::function<Rgba(double, double)>& shade) {
+namespace {
+
+void PaintPixelsWith(cairo_t* cr, int x, int y, int w, int h,
+                     const std::function<Rgba(double, double)>& shade, cairo_operator_t op) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     int stride = cairo_image_surface_get_stride(s);
     unsigned char* data = cairo_image_surface_get_data(s);
@@ -66,10 +68,23 @@ void PaintPixels(cairo_t* cr, int x, int y, int w, int h,
     }
     cairo_surface_mark_dirty(s);
     cairo_save(cr);
+    cairo_set_operator(cr, op);
     cairo_set_source_surface(cr, s, x, y);
     cairo_paint(cr);
     cairo_restore(cr);
     cairo_surface_destroy(s);
+}
+
+}  // namespace
+
+void PaintPixels(cairo_t* cr, int x, int y, int w, int h,
+                 const std::function<Rgba(double, double)>& shade) {
+    PaintPixelsWith(cr, x, y, w, h, shade, CAIRO_OPERATOR_OVER);
+}
+
+void PaintPixelsAtop(cairo_t* cr, int x, int y, int w, int h,
+                     const std::function<Rgba(double, double)>& shade) {
+    PaintPixelsWith(cr, x, y, w, h, shade, CAIRO_OPERATOR_ATOP);
 }
 
 Rgb FireRamp(double heat) {

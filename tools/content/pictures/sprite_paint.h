@@ -31,6 +31,9 @@ struct Rgba {
 // cell coordinates. Used for fire, smoke and glows, which read better than flat shapes.
 void PaintPixels(cairo_t* cr, int x, int y, int w, int h,
                  const std::function<Rgba(double px, double py)>& shade);
+// The same, painted only over what is already drawn (camouflage, stains on a shape).
+void PaintPixelsAtop(cairo_t* cr, int x, int y, int w, int h,
+                     const std::function<Rgba(double px, double py)>& shade);
 
 // Fire colour for a heat of 0 (dark red) to 1 (white hot).
 Rgb FireRamp(double heat);
