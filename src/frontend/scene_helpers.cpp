@@ -23,6 +23,15 @@ void DrawPointer(Game& g, const int frames[4]) {
                            frames[(g.stage.frameCounter / 4) % 4], true, false);
 }
 
+int ReadLinesToEmpty(Game& g, const char* path, char (*lines)[kMessageLineSize], int count) {
+    const int h = g.kit.OpenTextFile(path);
+    if (h == 0) return 0;
+    int read = 0;
+    while (read < count && g.kit.ReadLine(lines[read], kMessageLineSize, h) > 0) ++read;
+    g.kit.CloseFile(h);
+    return read;
+}
+
 void FreeImage(Kit& kit, int& h) {
     kit.DeleteHandle(h);
     h = -1;

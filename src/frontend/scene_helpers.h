@@ -3,6 +3,8 @@
 // freeing a scene's pictures. (Confirming, Weapon change and Reset are in core/input.h.)
 #include <cstdint>
 
+#include "core/message_files.h"
+
 struct Game;
 class Kit;
 
@@ -17,6 +19,10 @@ void CentrePointer(Game& g);
 void LoadPointer(Game& g, int frames[4]);
 // Drawn centred on the pointer while the mouse is the way of pointing.
 void DrawPointer(Game& g, const int frames[4]);
+
+// Reads up to `count` lines of a text file, stopping at its end or at the first empty
+// line (which ends the text). Returns the lines read; 0 when the file cannot be opened.
+int ReadLinesToEmpty(Game& g, const char* path, char (*lines)[kMessageLineSize], int count);
 
 void FreeImage(Kit& kit, int& h);
 void FreeImages(Kit& kit, int* handles, int count);

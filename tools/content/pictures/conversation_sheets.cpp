@@ -233,6 +233,8 @@ void DrawJet(cairo_t* cr, int frame) {
 
 }  // namespace
 
+void DrawConversationBody(cairo_t* cr, int n) { DrawBody(cr, n); }
+
 void AddConversationSheets(SheetList& out) {
     out.push_back(MakeSheet("kaiwa/character.png", 6, 6, 1, int(kBodyW), int(kBodyH),
                             [](cairo_t* cr, int n) { DrawBody(cr, n); }));

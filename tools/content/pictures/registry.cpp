@@ -1,4 +1,5 @@
 #include "pictures/chip_sheets.h"
+#include "pictures/front_sheets.h"
 #include "pictures/sheet.h"
 #include "pictures/story_sheets.h"
 #include "pictures/ui_sheets.h"
@@ -47,4 +48,7 @@ void RegisterAllSheets(SheetList& out) {
     AddConversationBackgrounds(out);
     AddCrewSelectSheets(out);
     AddCustomizeSheets(out);
+    AddTitleSheets(out);
+    AddDemoSheets(out);
+    AddMuseumSheets(out);
 }

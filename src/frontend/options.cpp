@@ -1,0 +1,253 @@
+// The option pages of the title: key and pad bindings by capture, volumes, display mode
+// and mouse sensitivity. They change the settings in memory only.
+#include <algorithm>
+
+#include "audio/sound.h"
+#include "core/bitmap_text.h"
+#include "core/game.h"
+#include "core/input.h"
+#include "core/key_binding.h"
+#include "frontend/title.h"
+
+namespace {
+
+constexpr int kOkSound = 1;  // "data/se/menu/ok.wav"
+constexpr int kKeyRows = 7;
+constexpr int kPadRows = 5;
+
+const char* const kKeyLabels[9] = {"LEFT",        "RIGHT", "UP",    "DOWN",   "SCREEN SHOT",
+                                   "RESET",       "PAUSE", "DEFAULT", "RETURN"};
+const char* const kKeyArrowNotes[4] = {"           AND LEFT", "           AND RIGHT",
+                                       "           AND UP", "           AND DOWN"};
+const char* const kPadLabels[7] = {"SHOT",        "WEAPON CHANGE", "TURN LEFT", "TURN RIGHT",
+                                   "SCREEN SHOT", "DEFAULT",       "RETURN"};
+const char* const kSoundLabels[3] = {"SE VOLUME", "MUSIC VOLUME", "RETURN"};
+const char* const kDisplayLabels[4] = {"WINDOW MODE", "RESOLUTION", "ASPECT RATIO", "RETURN"};
+const char* const kMouseLabels[3] = {"MOUSE SENSITIVITY", "DEFAULT", "RETURN"};
+const char* const kAspectNames[3] = {"4:3", "16:10", "16:9"};
+
+// Pages whose rows step a value with a left and a right arrow.
+struct ArrowPage {
+    int rows;           // rows with arrows
+    int entries;        // rows including DEFAULT and RETURN
+    int leftX, rightX;  // arrow columns
+    bool repeat;        // a held step repeats after 16 frames
+};
+
+const ArrowPage* ArrowPageOf(TitlePage p) {
+    static const ArrowPage kSound = {2, 3, 283, 355, true};
+    static const ArrowPage kDisplay = {3, 4, 293, 446, false};
+    static const ArrowPage kMouse = {1, 3, 363, 423, true};
+    if (p == TitlePage::kSound) return &kSound;
+    if (p == TitlePage::kDisplay) return &kDisplay;
+    if (p == TitlePage::kMouseConfig) return &kMouse;
+    return nullptr;
+}
+
+int RowY(int top, int row) { return top + kTitleEntryStep * row; }
+
+// A row's selected value blinks: hidden every other 8 frames.
+bool BlinkedOut(const Game& g, const TitleScene& s, int row) {
+    return row == s.cursor && (g.stage.frameCounter / 8) % 2 == 1;
+}
+
+int16_t StepVolume(int16_t v, int step) { return int16_t(std::clamp(v + step, 0, 100)); }
+
+void KeyConfigLogic(Game& g, TitleScene& s) {
+    g.frame.screenshotsSuppressed = 1;  // the screenshot key may be the one being bound
+    // On a key row a held bindable key is taken at once, so Return and Space can be bound
+    // too; it does not also move the cursor (a key bound to UP or DOWN would otherwise
+    // carry the cursor off the row it is meant for). The arrow keys always move it.
+    if (s.cursor >= 0 && s.cursor < kKeyRows && s.bindableKey != 0) {
+        SetKeyBinding(g.settings, s.cursor, s.bindableKey);
+        return;
+    }
+    s.cursor = MenuCursor(g, 9, kKeyConfigEntryTop, kTitleEntryStep, s.cursor, true,
+                          kTitleEntryHeight);
+    if (s.cursor >= 0 && s.cursor < kKeyRows) return;
+    if (!ConfirmPressed(g)) return;
+    if (s.cursor == 7) {
+        RestoreDefaultKeys(g.settings);
+        RequestSound(g, kOkSound);
+    } else if (s.cursor == 8) {
+        GoToPage(g, s, TitlePage::kConfig);
+    }
+}
+
+// A pad button newly pressed this frame among the bindable ones (4..11).
+bool PadButtonPressed(const Game& g) {
+    for (int slot = 4; slot <= 11; ++slot)
+        if (IsPressed(g.input.padHold[slot])) return true;
+    return false;
+}
+
+void PadConfigLogic(Game& g, TitleScene& s) {
+    g.frame.screenshotsSuppressed = 1;
+    s.cursor = MenuCursor(g, 7, kTitleEntryTop, kTitleEntryStep, s.cursor, true,
+                          kTitleEntryHeight);
+    if (s.cursor >= 0 && s.cursor < kPadRows && s.heldPadButton >= 0) {
+        // A button held on a binding row is being bound, not confirming.
+        if (PadButtonPressed(g)) SetPadBinding(g.settings, s.cursor, s.heldPadButton);
+        return;
+    }
+    if (!ConfirmPressed(g)) return;
+    if (s.cursor == 5) {
+        RestoreDefaultPads(g.settings);
+        RequestSound(g, kOkSound);
+    } else if (s.cursor == 6) {
+        GoToPage(g, s, TitlePage::kConfig);
+    }
+}
+
+void StepSound(Game& g, int row, int step) {
+    Settings& st = g.settings;
+    if (row == 0) {
+        st.seVolume = StepVolume(st.seVolume, step);
+        ApplySeVolume(g, 0);
+    } else {
+        st.musicVolume = StepVolume(st.musicVolume, step);
+        ApplyMusicVolume(g);
+    }
+}
+
+void StepDisplay(Game& g, int row, int step) {
+    Settings& st = g.settings;
+    if (row == 0) {
+        st.windowed = st.windowed ? 0 : 1;
+    } else if (row == 1) {
+        st.highResolution = st.highResolution ? 0 : 1;
+        // The small window has only the 4:3 shape.
+        if (!st.highResolution) st.aspect = 0;
+    } else {
+        st.aspect = int16_t((st.aspect + step + 3) % 3);
+        // Wide shapes need the large resolution.
+        if (st.aspect != 0) st.highResolution = 1;
+    }
+}
+
+void StepMouse(Game& g, int step) {
+    Settings& st = g.settings;
+    st.mouseSensitivity = std::clamp(st.mouseSensitivity + step, kMinMouseSensitivity,
+                                     kMaxMouseSensitivity);
+}
+
+void ArrowPageLogic(Game& g, TitleScene& s, const ArrowPage& a) {
+    s.cursor = MenuCursor(g, a.entries, kTitleEntryTop, kTitleEntryStep, s.cursor, true,
+                          kTitleEntryHeight);
+    const bool pointer = g.input.pointerActive != 0;
+    for (int r = 0; r < 3; ++r) {
+        const bool onRow = pointer && r == s.cursor && r < a.rows;
+        const int px = g.input.pointerX;
+        s.leftHover[r] = int16_t(onRow && px >= a.leftX && px < a.leftX + 32);
+        s.rightHover[r] = int16_t(onRow && px >= a.rightX && px < a.rightX + 32);
+    }
+    auto qualifies = [&](int hold) { return a.repeat ? IsMenuStep(hold) : IsPressed(hold); };
+    int step = 0;
+    if (s.cursor >= 0 && s.cursor < a.rows) {
+        if (pointer) {
+            const bool shot = qualifies(PadSlotHold(g, g.settings.padBinding[kPadShot]));
+            if (shot && s.leftHover[s.cursor]) step = -1;
+            else if (shot && s.rightHover[s.cursor]) step = 1;
+        } else if (qualifies(PadSlotHold(g, kSlotLeft))) {
+            step = -1;
+        } else if (qualifies(PadSlotHold(g, kSlotRight))) {
+            step = 1;
+        }
+    }
+    if (step != 0) {
+        if (s.page == TitlePage::kSound) StepSound(g, s.cursor, step);
+        if (s.page == TitlePage::kDisplay) StepDisplay(g, s.cursor, step);
+        if (s.page == TitlePage::kMouseConfig) StepMouse(g, step);
+    }
+    if (ConfirmPressed(g) && s.cursor >= a.rows) {
+        if (s.cursor == a.entries - 1) {
+            GoToPage(g, s, TitlePage::kConfig);
+        } else {  // MOUSE CONFIG's DEFAULT
+            RestoreDefaultMouse(g.settings);
+            RequestSound(g, kOkSound);
+        }
+    }
+    // A changed window mode or resolution restarts the display; the title comes back on
+    // this page.
+    if (s.page == TitlePage::kDisplay && (g.settings.windowed != s.windowedAtEntry ||
+                                          g.settings.highResolution != s.resolutionAtEntry))
+        g.frame.restartPending = 1;
+}
+
+void DrawLabels(Game& g, const TitleScene& s, const char* title, int titleY,
+                const char* const* labels, int count, int top) {
+    DrawBigTextAlt(g, 59, titleY, title, true);
+    for (int i = 0; i < count; ++i) DrawBigText(g, 75, RowY(top, i), labels[i], i == s.cursor);
+}
+
+void DrawArrows(Game& g, const TitleScene& s, const ArrowPage& a) {
+    for (int r = 0; r < a.rows; ++r) {
+        const int y = RowY(kTitleEntryTop, r) - 8;
+        g.kit.DrawImage(a.leftX, y, s.leftArrow[s.leftHover[r] ? 1 : 0], true);
+        g.kit.DrawImage(a.rightX, y, s.rightArrow[s.rightHover[r] ? 1 : 0], true);
+    }
+}
+
+void DrawKeyConfig(Game& g, const TitleScene& s) {
+    DrawLabels(g, s, "KEY CONFIG", 66, kKeyLabels, 9, kKeyConfigEntryTop);
+    for (int r = 0; r < kKeyRows; ++r) {
+        const int y = RowY(kKeyConfigEntryTop, r);
+        if (r < 4) DrawBigText(g, 235, y, kKeyArrowNotes[r], r == s.cursor);
+        if (!BlinkedOut(g, s, r)) DrawKeyName(g, g.settings.keyBinding[r] & 0xFF, y, r == s.cursor);
+    }
+}
+
+void DrawPadConfig(Game& g, const TitleScene& s) {
+    DrawLabels(g, s, "PAD CONFIG", 136, kPadLabels, 7, kTitleEntryTop);
+    for (int r = 0; r < kPadRows; ++r)
+        if (!BlinkedOut(g, s, r))
+            DrawBigNumber(g, std::max(0, g.settings.padBinding[r] - 3), 315,
+                          RowY(kTitleEntryTop, r), 1, r == s.cursor);
+}
+
+void DrawSound(Game& g, const TitleScene& s) {
+    DrawLabels(g, s, "SOUND", 136, kSoundLabels, 3, kTitleEntryTop);
+    DrawBigNumber(g, std::max<int>(0, g.settings.seVolume), 181, RowY(kTitleEntryTop, 0), 10,
+                  s.cursor == 0);
+    DrawBigNumber(g, std::max<int>(0, g.settings.musicVolume), 181, RowY(kTitleEntryTop, 1), 10,
+                  s.cursor == 1);
+}
+
+void DrawDisplay(Game& g, const TitleScene& s) {
+    const Settings& st = g.settings;
+    DrawLabels(g, s, "DISPLAY", 136, kDisplayLabels, 4, kTitleEntryTop);
+    DrawBigText(g, 322, RowY(kTitleEntryTop, 0), st.windowed ? "ON" : "OFF", s.cursor == 0);
+    DrawBigText(g, 322, RowY(kTitleEntryTop, 1), st.highResolution ? "1024*768" : "640*480",
+                s.cursor == 1);
+    DrawBigText(g, 322, RowY(kTitleEntryTop, 2), kAspectNames[std::clamp<int>(st.aspect, 0, 2)],
+                s.cursor == 2);
+}
+
+void DrawMouseConfig(Game& g, const TitleScene& s) {
+    DrawLabels(g, s, "MOUSE CONFIG", 136, kMouseLabels, 3, kTitleEntryTop);
+    DrawBigNumber(g, g.settings.mouseSensitivity, 247, kTitleEntryTop, 10, s.cursor == 0);
+}
+
+}  // namespace
+
+void OptionsPageLogic(Game& g, TitleScene& s) {
+    if (s.page == TitlePage::kKeyConfig) {
+        KeyConfigLogic(g, s);
+    } else if (s.page == TitlePage::kPadConfig) {
+        PadConfigLogic(g, s);
+    } else if (const ArrowPage* a = ArrowPageOf(s.page)) {
+        ArrowPageLogic(g, s, *a);
+    }
+}
+
+void DrawOptionsPage(Game& g, const TitleScene& s) {
+    switch (s.page) {
+    case TitlePage::kKeyConfig: DrawKeyConfig(g, s); break;
+    case TitlePage::kPadConfig: DrawPadConfig(g, s); break;
+    case TitlePage::kSound: DrawSound(g, s); break;
+    case TitlePage::kDisplay: DrawDisplay(g, s); break;
+    case TitlePage::kMouseConfig: DrawMouseConfig(g, s); break;
+    default: break;
+    }
+    if (const ArrowPage* a = ArrowPageOf(s.page)) DrawArrows(g, s, *a);
+}

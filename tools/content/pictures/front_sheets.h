@@ -1,0 +1,20 @@
+#pragma once
+// The pictures around the game: the title and its options, the studio logo and the
+// opening demo, and the museum.
+#include "pictures/sheet.h"
+#include "pictures/ui_sheets.h"
+
+void AddTitleSheets(SheetList& out);
+void AddDemoSheets(SheetList& out);
+void AddMuseumSheets(SheetList& out);
+
+// The game's name as a logo filling a w x h box: steel letters with an amber rim over a
+// gun barrel. `white`: the same shape all white (the flash laid over the logo).
+void DrawGameLogo(cairo_t* cr, double w, double h, bool white);
+
+// The crew standing together in a 350 x 480 picture: picture k (0..4) holds one member,
+// placed so the five laid over each other make one group.
+void DrawCrewGroupMember(cairo_t* cr, int k);
+
+// A dusk sky over hills, w x h, the horizon at `horizon`.
+void DrawDuskSky(cairo_t* cr, int w, int h, double horizon, uint32_t seed);
