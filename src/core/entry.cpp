@@ -1,5 +1,6 @@
 #include "core/entry.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 
@@ -29,6 +30,29 @@ void CreateUserFolders() {
 }
 
 namespace {
+
+// The settings files, with the window mode of the command line laid over them.
+void LoadSettingsForRun(Game& g) {
+    LoadSettings(g);
+    g.program.windowedInFile = g.settings.windowed;
+    if (g.program.windowOverride >= 0) g.settings.windowed = uint8_t(g.program.windowOverride);
+}
+
+// Writes the settings back; the command line's window mode is not the player's choice,
+// so the file keeps its own. Choosing the other mode on the DISPLAY page is, and ends
+// the command line's say for the rest of the run.
+void SaveSettingsForRun(Game& g) {
+    ProgramState& p = g.program;
+    if (p.windowOverride >= 0 && g.settings.windowed != uint8_t(p.windowOverride)) p.windowOverride = -1;
+    if (p.windowOverride < 0) {
+        SaveSettings(g);
+        return;
+    }
+    const uint8_t shown = g.settings.windowed;
+    g.settings.windowed = p.windowedInFile;
+    SaveSettings(g);
+    g.settings.windowed = shown;
+}
 
 // Once per display: at start-up and after every display restart.
 void DisplayStart(Game& g) {
@@ -171,7 +195,7 @@ bool Shutdown(Game& g) {
     g.frame.screenBuffer = -1;
     FreeChipSheets(g);
 
-    SaveSettings(g);
+    SaveSettingsForRun(g);
     SaveScreenshotCounter(g);
     // SaveCollection(g) joins here when the collection record lands.
 
@@ -183,7 +207,7 @@ bool Shutdown(Game& g) {
     g.frame.restartPending = 2;
     g.frame.running = true;
     g.program.quitRequested = 0;
-    LoadSettings(g);
+    LoadSettingsForRun(g);
     kit.ChangeWindowMode(g.settings.windowed != 0);
     kit.SetLogFileEnabled(false);
     return true;
@@ -191,11 +215,14 @@ bool Shutdown(Game& g) {
 
 }  // namespace
 
-int RunProgram(Game& g, const SceneTable& scenes) {
+int RunProgram(Game& g, const SceneTable& scenes, const RunOptions& options) {
     Kit& kit = g.kit;
     g.frame.restartPending = 0;
+    g.program.windowOverride = int8_t(options.windowed < 0 ? -1 : options.windowed != 0);
     CreateUserFolders();
-    LoadSettings(g);
+    LoadSettingsForRun(g);
+    // The replay starts from the settings the run starts with.
+    if (!options.recordTo.empty()) StartReplayRecording(g);
     kit.ChangeWindowMode(g.settings.windowed != 0);
     kit.SetLogFileEnabled(false);
     if (kit.PlatformInit() == -1) return -1;
@@ -205,10 +232,14 @@ int RunProgram(Game& g, const SceneTable& scenes) {
         if (g.program.quitRequested != 1) RunTitleLoop(g, scenes);
     } while (Shutdown(g));
     kit.PlatformEnd();
+    if (!options.recordTo.empty() && !FinishReplayRecording(g, options.recordTo)) {
+        fprintf(stderr, "tarkoven: the replay could not be written to %s\n", options.recordTo.c_str());
+        return 1;
+    }
     return 0;
 }
 
-int RunProgram(Kit& kit) {
+int RunProgram(Kit& kit, const RunOptions& options) {
     auto g = std::make_unique<Game>(kit);
-    return RunProgram(*g, GameScenes());
+    return RunProgram(*g, GameScenes(), options);
 }

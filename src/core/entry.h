@@ -3,6 +3,7 @@
 // over the scenes until the player quits, restarts the display when the display options
 // changed, and shuts down.
 #include <cstdint>
+#include <string>
 
 #include "core/kit.h"
 
@@ -26,9 +27,16 @@ struct SceneTable {
 };
 SceneTable GameScenes();
 
-// Returns the exit code: 0, or -1 when the platform cannot start.
-int RunProgram(Kit& kit);
-int RunProgram(Game& g, const SceneTable& scenes);
+// What the command line asks of one run. Nothing here is written to the settings files.
+struct RunOptions {
+    int windowed = -1;     // -1 as the settings say, 0 full screen, 1 in a window
+    std::string recordTo;  // not empty: the whole run is recorded as a replay into this file
+};
+
+// Returns the exit code: 0, -1 when the platform cannot start, 1 when the recorded
+// replay could not be written.
+int RunProgram(Kit& kit, const RunOptions& options = {});
+int RunProgram(Game& g, const SceneTable& scenes, const RunOptions& options = {});
 
 // Makes "Option/", "Option/sav/" and "ScreenShots/" in the working folder when missing.
 void CreateUserFolders();

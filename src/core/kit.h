@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/paths.h"
+
 // One frame of raw input as the platform saw it. Replays store exactly this.
 struct RawInput {
     uint8_t keys[256] = {};   // by DirectInput key code, 1 = held
@@ -132,6 +134,14 @@ public:
     virtual void CloseFile(int h) = 0;
     virtual DateTime GetLocalDateTime() = 0;
     virtual int RandomInt(int max) = 0;  // 0..max, the kit's own generator
+
+    // Where the game's "data/..." names are read from: every file operation above reads
+    // through DataPath. Empty (the default): "data/" in the working folder.
+    void SetDataFolder(const std::string& folder) { dataFolder_ = folder; }
+    std::string DataPath(const std::string& name) const { return ResolveDataPath(dataFolder_, name); }
+
+private:
+    std::string dataFolder_;
 };
 
 // Deletes every handle of a list and marks it none (-1); none and invalid handles are

@@ -69,7 +69,7 @@ public:
     void SetSoundVolume(int, int) override {}
     void DeleteAllSounds() override {}
 
-    int OpenTextFile(const std::string& path) override { return files_.Open(path); }
+    int OpenTextFile(const std::string& path) override { return files_.Open(DataPath(path)); }
     int ReadLine(char* buf, int size, int h) override { return files_.ReadLine(buf, size, h); }
     void CloseFile(int h) override { files_.Close(h); }
     DateTime GetLocalDateTime() override { return {2026, 1, 1, 12, 0, 0}; }

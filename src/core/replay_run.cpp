@@ -13,34 +13,28 @@
 
 namespace fs = std::filesystem;
 
+ReplayScratchFolder::ReplayScratchFolder(const Settings& settings, const std::string& startFrom) {
+    static std::atomic<int> serial{0};
+    home_ = fs::current_path();
+    dir_ = fs::temp_directory_path() /
+           ("tarkoven-replay-" + std::to_string(getpid()) + "-" + std::to_string(serial++));
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+    fs::create_directories(dir_ / "Option", ec);
+    if (!startFrom.empty())
+        fs::copy(fs::path(startFrom) / "Option", dir_ / "Option", fs::copy_options::recursive, ec);
+    if (fs::exists(home_ / "data")) fs::create_directory_symlink(home_ / "data", dir_ / "data", ec);
+    SaveSettings(settings, (dir_ / "Option").string());
+    fs::current_path(dir_, ec);
+}
+
+ReplayScratchFolder::~ReplayScratchFolder() {
+    std::error_code ec;
+    fs::current_path(home_, ec);
+    fs::remove_all(dir_, ec);  // removes the data link, not what it points to
+}
+
 namespace {
-
-// A fresh working folder for one run; the previous one is restored when it ends.
-class ScratchFolder {
-public:
-    ScratchFolder(const Settings& settings, const std::string& startFrom) {
-        static std::atomic<int> serial{0};
-        home_ = fs::current_path();
-        dir_ = fs::temp_directory_path() /
-               ("tarkoven-replay-" + std::to_string(getpid()) + "-" + std::to_string(serial++));
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-        fs::create_directories(dir_ / "Option", ec);
-        if (!startFrom.empty())
-            fs::copy(fs::path(startFrom) / "Option", dir_ / "Option", fs::copy_options::recursive, ec);
-        if (fs::exists(home_ / "data")) fs::create_directory_symlink(home_ / "data", dir_ / "data", ec);
-        SaveSettings(settings, (dir_ / "Option").string());
-        fs::current_path(dir_, ec);
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        fs::current_path(home_, ec);
-        fs::remove_all(dir_, ec);  // removes the data link, not what it points to
-    }
-
-private:
-    fs::path home_, dir_;
-};
 
 // The replay's input, with the caller's look at the game before every frame.
 class WatchedPlayer : public InputSource {
@@ -67,7 +61,7 @@ private:
 int PlayReplayHeadless(const Replay& replay, int every,
                        const std::function<void(const ReplayHash&)>& report,
                        const ReplayRunOptions& options) {
-    ScratchFolder folder(replay.settings, options.home);
+    ReplayScratchFolder folder(replay.settings, options.home);
     NullKit kit;
     ReplayPlayer player(replay);
     WatchedPlayer watched(player, options);
@@ -86,4 +80,13 @@ int PlayReplayHeadless(const Replay& replay, int every,
     played = std::min(player.frame(), int(replay.frames.size()));
     report({played, StateHash(*g), true});
     return played;
+}
+
+int WatchReplay(Kit& kit, const Replay& replay, const std::string& home, const RunOptions& options) {
+    ReplayScratchFolder folder(replay.settings, home);
+    ReplayPlayer player(replay);
+    kit.SetInputSource(&player);
+    const int code = RunProgram(kit, options);
+    kit.SetInputSource(nullptr);
+    return code;
 }

@@ -2,10 +2,27 @@
 // Playing a replay headless through the whole program and fingerprinting the game as it
 // goes.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 
+#include "core/entry.h"
 #include "core/replay.h"
+#include "persist/settings.h"
+
+// A fresh working folder for one run: it holds "Option/" with `settings` written over a
+// copy of `startFrom`'s "Option/" (when given) and sees the current folder's "data/".
+// The previous working folder is restored and the scratch one removed when it ends.
+class ReplayScratchFolder {
+public:
+    ReplayScratchFolder(const Settings& settings, const std::string& startFrom);
+    ~ReplayScratchFolder();
+    ReplayScratchFolder(const ReplayScratchFolder&) = delete;
+    ReplayScratchFolder& operator=(const ReplayScratchFolder&) = delete;
+
+private:
+    std::filesystem::path home_, dir_;
+};
 
 struct ReplayHash {
     int frame;      // frames played so far
@@ -33,3 +50,8 @@ struct ReplayRunOptions {
 int PlayReplayHeadless(const Replay& replay, int every,
                        const std::function<void(const ReplayHash&)>& report,
                        const ReplayRunOptions& options = {});
+
+// Plays a replay through the whole program on `kit` for someone to watch (at the pace of
+// the kit's clock), in a scratch folder that starts from `home`'s "Option/", so the
+// player's own files are neither read back changed nor written. Returns the exit code.
+int WatchReplay(Kit& kit, const Replay& replay, const std::string& home, const RunOptions& options);

@@ -7,6 +7,13 @@
 #include <cstdio>
 #include <ctime>
 
+std::string ProgramFolder() {
+    char* base = SDL_GetBasePath();
+    std::string folder = base ? base : "";
+    SDL_free(base);
+    return folder;
+}
+
 SdlKit::SdlKit() = default;
 
 SdlKit::~SdlKit() { PlatformEnd(); }
@@ -48,6 +55,11 @@ int SdlKit::PlatformInit() {
         return -1;
     }
     IMG_Init(IMG_INIT_PNG);
+    // The game's icon on the window; a data folder without it only loses the icon.
+    if (SDL_Surface* icon = IMG_Load(DataPath("data/icon/tarkoven48.png").c_str())) {
+        SDL_SetWindowIcon(window_, icon);
+        SDL_FreeSurface(icon);
+    }
     TTF_Init();
     // Controllers are optional: a machine without them (or without udev) still plays.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) OpenControllers();

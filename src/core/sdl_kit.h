@@ -19,6 +19,9 @@
 #include "core/kit.h"
 #include "core/text_files.h"
 
+// The folder the running executable lives in (empty when the system cannot tell).
+std::string ProgramFolder();
+
 // Maps an SDL scancode to the key code the game uses for it (0 for keys it does not know).
 int KeyCodeFromScancode(SDL_Scancode sc);
 
@@ -96,7 +99,7 @@ public:
     void DeleteAllSounds() override;
 
     // Files and misc
-    int OpenTextFile(const std::string& path) override { return files_.Open(path); }
+    int OpenTextFile(const std::string& path) override { return files_.Open(DataPath(path)); }
     int ReadLine(char* buf, int size, int h) override { return files_.ReadLine(buf, size, h); }
     void CloseFile(int h) override { files_.Close(h); }
     DateTime GetLocalDateTime() override;

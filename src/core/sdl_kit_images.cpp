@@ -33,7 +33,7 @@ int SdlKit::AddImage(Image img) {
 }
 
 SDL_Surface* SdlKit::LoadKeyedSurface(const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    SDL_Surface* loaded = IMG_Load(DataPath(path).c_str());
     if (!loaded) {
         fprintf(stderr, "image not loaded: %s\n", path.c_str());
         return nullptr;

@@ -52,7 +52,7 @@ int SdlKit::LoadSound(const std::string& path) {
     if (!audioOpen_) return -1;
     // WAV and Ogg Vorbis alike. The file is closed here: the mixer does not always close
     // it itself when the contents are not a sound.
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    SDL_RWops* file = SDL_RWFromFile(DataPath(path).c_str(), "rb");
     Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
     if (file) SDL_RWclose(file);
     if (!chunk) {

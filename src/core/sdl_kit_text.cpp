@@ -35,7 +35,7 @@ TTF_Font* SdlKit::CurrentFont(int outline) {
     const auto key = std::make_pair(fontSize_ * 4 + (bold ? 1 : 0), outline);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(FontPath(bold), fontSize_);
+    TTF_Font* f = TTF_OpenFont(DataPath(FontPath(bold)).c_str(), fontSize_);
     if (!f) {
         fprintf(stderr, "font not loaded: %s\n", FontPath(bold));  // once per size: kept as null
     } else {

@@ -197,7 +197,7 @@ std::string StageMapPath(int stage, int difficulty) {
 }
 
 bool LoadStageMap(Game& g) {
-    return LoadStageMapFile(g, StageMapPath(g.progress.stage, g.progress.difficulty));
+    return LoadStageMapFile(g, g.kit.DataPath(StageMapPath(g.progress.stage, g.progress.difficulty)));
 }
 
 bool LoadStageMapFromMemory(Game& g, const uint8_t* bytes, size_t size, std::string* error) {

@@ -19,6 +19,7 @@ void AddSaveScreenSheets(SheetList& out);
 void AddGameEndSheets(SheetList& out);
 void AddBossStage4Sheets(SheetList& out);
 void AddBossStage8Sheets(SheetList& out);
+void AddIconSheets(SheetList& out);
 
 // Each picture group adds its sheets; keep one line per group.
 void RegisterAllSheets(SheetList& out) {
@@ -51,4 +52,5 @@ void RegisterAllSheets(SheetList& out) {
     AddTitleSheets(out);
     AddDemoSheets(out);
     AddMuseumSheets(out);
+    AddIconSheets(out);
 }

@@ -1,0 +1,167 @@
+// The built program as a player starts it: from another folder, with and without a
+// home, with a broken data folder, with each option and with bad ones.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+#include "core/replay.h"
+#include "persist/settings.h"
+#include "test_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Long enough for the program to be past its platform start, whose handler turns the
+// signal into closing the window.
+constexpr int kPlayMs = 4000;
+
+class ProgramStart : public testing::Test {
+protected:
+    void SetUp() override {
+        root = OwnTestFolder();
+        fs::remove_all(root);
+        fs::create_directories(root / "start");
+        game = (BuiltGameFolder() / "tarkoven").string();
+        ASSERT_TRUE(fs::exists(game)) << game;
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    ChildResult Run(std::vector<std::string> args, int stopAfterMs = 0, const std::string& binary = "") {
+        args.insert(args.begin(), binary.empty() ? game : binary);
+        ChildOptions o;
+        o.cwd = root / "start";
+        o.stopAfterMs = stopAfterMs;
+        o.env = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + (root / "xdg").string()};
+        return RunChild(args, o);
+    }
+
+    // A copy of the game's binary in a folder of its own, with or without the data.
+    std::string CopyOfGame(bool withData) {
+        fs::create_directories(root / "game");
+        fs::copy_file(game, root / "game/tarkoven");
+        if (withData) fs::create_directory_symlink(fs::canonical(BuiltGameFolder() / "data"), root / "game/data");
+        return (root / "game/tarkoven").string();
+    }
+
+    bool StartFolderEmpty() const { return fs::is_empty(root / "start"); }
+
+    fs::path root;
+    std::string game;
+};
+
+TEST_F(ProgramStart, HelpVersionAndBadOptionsAnswerWithoutStarting) {
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* out;  // expected at the start of the standard output
+        const char* err;  // expected somewhere in the error output
+    };
+    const Case cases[] = {
+        {{"--help"}, 0, "usage: tarkoven", ""},
+        {{"--version"}, 0, "tarkoven ", ""},
+        {{"--bogus"}, 2, "", "unknown option --bogus"},
+        {{"--data"}, 2, "", "--data needs a value"},
+        {{"--record", "a", "--play", "b"}, 2, "", "cannot go together"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        const ChildResult r = Run(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+        EXPECT_EQ(r.out.rfind(c.out, 0), 0u) << r.out;
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+        if (c.exitCode == 2) {
+            EXPECT_NE(r.err.find("usage: tarkoven"), std::string::npos);
+        }
+    }
+    EXPECT_TRUE(StartFolderEmpty());
+    EXPECT_FALSE(fs::exists(root / "xdg"));
+}
+
+TEST_F(ProgramStart, FromAnotherFolderTheHomeGetsTheFilesAndDataIsFound) {
+    const ChildResult r = Run({"--home", (root / "home").string()}, kPlayMs);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err.find("not loaded"), std::string::npos) << r.err;
+    EXPECT_TRUE(fs::exists(root / "home/Option/volumese.dat"));
+    EXPECT_TRUE(fs::exists(root / "home/Option/confKey6.dat"));
+    EXPECT_TRUE(fs::is_directory(root / "home/Option/sav"));
+    EXPECT_TRUE(fs::is_directory(root / "home/ScreenShots"));
+    EXPECT_TRUE(StartFolderEmpty());
+}
+
+TEST_F(ProgramStart, ARunnableTreeKeepsItsFilesBesideTheGame) {
+    const std::string copy = CopyOfGame(true);
+    const ChildResult r = Run({}, kPlayMs, copy);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err.find("not loaded"), std::string::npos) << r.err;
+    EXPECT_TRUE(fs::exists(root / "game/Option/screen.dat"));
+    EXPECT_TRUE(fs::is_directory(root / "game/ScreenShots"));
+    EXPECT_TRUE(StartFolderEmpty());
+    EXPECT_FALSE(fs::exists(root / "xdg"));
+}
+
+TEST_F(ProgramStart, MissingOrIncompleteDataSaysWhereAndExitsWithOne) {
+    const std::string copy = CopyOfGame(false);
+    ChildResult r = Run({}, 0, copy);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find((root / "game/data").string()), std::string::npos) << r.err;
+
+    // A data folder whose manifest lists a file that is not there.
+    const fs::path partial = root / "partial";
+    fs::create_directories(partial);
+    for (const auto& e : fs::directory_iterator(BuiltGameFolder() / "data"))
+        if (e.path().filename() != "se") fs::create_symlink(fs::canonical(e.path()), partial / e.path().filename());
+    r = Run({"--data", partial.string()}, 0, copy);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find(partial.string()), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("se/"), std::string::npos) << r.err;
+
+    r = Run({"--data", (root / "nowhere").string()}, 0, copy);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find((root / "nowhere").string()), std::string::npos) << r.err;
+    EXPECT_TRUE(StartFolderEmpty());
+}
+
+TEST_F(ProgramStart, WindowOptionsLeaveTheSettingsFileAlone) {
+    Settings s;
+    s.windowed = 1;
+    s.seVolume = 37;
+    fs::create_directories(root / "home/Option");
+    ASSERT_TRUE(SaveSettings(s, (root / "home/Option").string()));
+    const ChildResult r = Run({"--fullscreen", "--home", (root / "home").string()}, kPlayMs);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    Settings after;
+    LoadSettings(after, (root / "home/Option").string());
+    EXPECT_EQ(after.windowed, 1);
+    EXPECT_EQ(after.seVolume, 37);
+}
+
+TEST_F(ProgramStart, RecordWritesTheReplayWhereItWasStartedAndPlayLeavesTheHomeAlone) {
+    const fs::path home = root / "home";
+    ChildResult r = Run({"--home", home.string(), "--record", "session.replay"}, kPlayMs);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    Replay rec;
+    std::string error;
+    ASSERT_TRUE(LoadReplay((root / "start/session.replay").string(), rec, &error)) << error;
+    ASSERT_FALSE(rec.frames.empty());
+    EXPECT_TRUE(rec.frames.back().closeRequested);
+
+    // Watching it (it ends by itself with its last frame) writes nothing to the home.
+    fs::remove_all(home);
+    r = Run({"--home", home.string(), "--play", "session.replay"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_FALSE(fs::exists(home / "Option"));
+
+    r = Run({"--play", "missing.replay"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("missing.replay"), std::string::npos) << r.err;
+    r = Run({"--record", (root / "no/such/folder/x.replay").string()});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("no/such/folder"), std::string::npos) << r.err;
+}
+
+}  // namespace
