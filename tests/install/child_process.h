@@ -24,6 +24,7 @@ struct ChildOptions {
     std::filesystem::path cwd;
     std::vector<std::string> env;  // "NAME=VALUE" set, or "NAME" removed
     int stopAfterMs = 0;           // > 0: SIGTERM then (a player closing the window)
+    std::filesystem::path readyWhen;  // not empty: stopAfterMs counts from when this exists
     int killAfterMs = 120000;      // a child still running then is killed
 };
 
@@ -57,14 +58,20 @@ inline ChildResult RunChild(const std::vector<std::string>& argv, const ChildOpt
     }
     ChildResult r;
     if (pid < 0) return r;
-    const auto start = std::chrono::steady_clock::now();
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    auto ready = o.readyWhen.empty() ? start : Clock::time_point::max();
     bool stopped = false;
     int status = 0;
     for (;;) {
         if (waitpid(pid, &status, WNOHANG) == pid) break;
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                            std::chrono::steady_clock::now() - start).count();
-        if (o.stopAfterMs > 0 && !stopped && ms >= o.stopAfterMs) {
+        const auto now = Clock::now();
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now - start).count();
+        if (ready == Clock::time_point::max() && std::filesystem::exists(o.readyWhen)) ready = now;
+        const bool readyLongEnough =
+            ready != Clock::time_point::max() &&
+            std::chrono::duration_cast<std::chrono::milliseconds>(now - ready).count() >= o.stopAfterMs;
+        if (o.stopAfterMs > 0 && !stopped && readyLongEnough) {
             kill(pid, SIGTERM);
             stopped = true;
         }

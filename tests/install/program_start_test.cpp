@@ -16,9 +16,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Long enough for the program to be past its platform start, whose handler turns the
-// signal into closing the window.
-constexpr int kPlayMs = 4000;
+// How long the program plays once its home has its "Option/sav/" folder (made just before
+// the platform starts, whose handler turns the signal into closing the window).
+constexpr int kPlayMs = 3000;
 
 class ProgramStart : public testing::Test {
 protected:
@@ -31,11 +31,15 @@ protected:
     }
     void TearDown() override { fs::remove_all(root); }
 
-    ChildResult Run(std::vector<std::string> args, int stopAfterMs = 0, const std::string& binary = "") {
+    // Runs the game (or `binary`) from the start folder; with stopAfterMs, the player
+    // closes it that long after `home` has its "Option/sav/" folder.
+    ChildResult Run(std::vector<std::string> args, int stopAfterMs = 0, const std::string& binary = "",
+                    const fs::path& home = {}) {
         args.insert(args.begin(), binary.empty() ? game : binary);
         ChildOptions o;
         o.cwd = root / "start";
         o.stopAfterMs = stopAfterMs;
+        if (stopAfterMs > 0) o.readyWhen = (home.empty() ? root / "home" : home) / "Option/sav";
         o.env = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + (root / "xdg").string()};
         return RunChild(args, o);
     }
@@ -95,7 +99,7 @@ TEST_F(ProgramStart, FromAnotherFolderTheHomeGetsTheFilesAndDataIsFound) {
 
 TEST_F(ProgramStart, ARunnableTreeKeepsItsFilesBesideTheGame) {
     const std::string copy = CopyOfGame(true);
-    const ChildResult r = Run({}, kPlayMs, copy);
+    const ChildResult r = Run({}, kPlayMs, copy, root / "game");
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.err.find("not loaded"), std::string::npos) << r.err;
     EXPECT_TRUE(fs::exists(root / "game/Option/screen.dat"));
