@@ -39,5 +39,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             int i = r * StageMap::kColumns + c;
             Check(map.ground[i] == -1 && map.spawns[i] == -1 && map.terrain[i] == 0 && map.directions[i] == 0);
         }
+
+    // The markers became records inside their layers, one per counted creation.
+    const EnemyState& t = g.enemies;
+    Check(t.lowerCount >= 0 && t.lowerCount <= kLayerSize);
+    Check(t.normalCount >= 0 && t.normalCount <= kLayerSize);
+    Check(t.upperCount >= 0 && t.upperCount <= kEnemySlots - kUpperLayerFirst);
+    Check(map.enemyTotal == t.lowerCount + t.normalCount);
+    int placed = 0;
+    for (int i = 0; i < kEnemySlots; ++i) {
+        const Enemy& e = t.records[i];
+        Check(e.slot == i);
+        if (e.state == 0) continue;
+        Check(e.state == 1);
+        Check(e.type >= 0 && e.type < 128);
+        Check(e.heading >= 0 && e.heading < 1024 && e.drawHeading == int(e.heading));
+        Check(e.frame >= 0 && e.frame < kEnemyCellsPerType);
+        ++placed;
+    }
+    Check(placed == t.lowerCount + t.normalCount + t.upperCount);
     return 0;
 }

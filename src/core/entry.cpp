@@ -12,6 +12,7 @@
 #include "persist/balance_table.h"
 #include "persist/hiscores.h"
 #include "persist/screenshot_counter.h"
+#include "persist/collection.h"
 #include "stage/camera.h"
 #include "stage/common_images.h"
 #include "stage/stage_flow.h"
@@ -71,7 +72,7 @@ void DisplayStart(Game& g) {
 
     LoadHiScores(g);
     LoadScreenshotCounter(g);
-    // LoadCollection(g) joins here when the collection record lands.
+    LoadCollection(g);
     LoadBalanceTable(g);
     LoadSoundBank(g);
     for (int id = 0; id < kSoundEffects; ++id) g.sound.seRequest[id] = g.sound.seCoolDown[id] = 0;
@@ -197,7 +198,7 @@ bool Shutdown(Game& g) {
 
     SaveSettingsForRun(g);
     SaveScreenshotCounter(g);
-    // SaveCollection(g) joins here when the collection record lands.
+    SaveCollection(g);
 
     FreeCommonImages(g);
     FreeAllSounds(g);

@@ -12,8 +12,10 @@
 #include "core/replay.h"
 #include "core/trig.h"
 #include "effects/effects_state.h"
+#include "enemy/enemy_state.h"
 #include "effects/hud_state.h"
 #include "persist/balance_table.h"
+#include "persist/collection.h"
 #include "persist/settings.h"
 #include "player/player_state.h"
 #include "stage/camera.h"
@@ -40,6 +42,7 @@ struct Game {
     // persist
     Settings settings;
     BalanceTable balance;
+    Collection collection;   // enemy vehicles met, for the museum
 
     // audio
     SoundState sound;
@@ -51,6 +54,9 @@ struct Game {
 
     // player
     PlayerState player;
+
+    // enemies
+    EnemyState enemies;
 
     // effects, hazards, wrecks, HUD
     EffectsState effects;

@@ -15,6 +15,7 @@ uint64_t StateHash(const Game& g) {
     HashRecord(h, g.player);
     HashRecord(h, g.effects);
     HashRecord(h, g.hud);
+    HashRecord(h, g.enemies);
     return h.value();
 }
 

@@ -79,3 +79,5 @@ struct StageMap;
 void HashRecord(StateHasher& h, const StageMap& map);
 struct SoundState;
 void HashRecord(StateHasher& h, const SoundState& s);
+struct EnemyState;
+void HashRecord(StateHasher& h, const EnemyState& t);

@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "core/random.h"
 #include "effects/effects.h"
+#include "enemy/enemy_table.h"
 #include "player/shots.h"
 #include "stage/camera.h"
 #include "stage/geometry.h"
@@ -169,6 +170,26 @@ void TakeShots(Game& g, Hazard& h) {
     }
 }
 
+// The air enemies (the upper layer, as many as were spawned) that can be hit: the first
+// one a circle touches takes the blow and is alerted, and the hazard goes off.
+void HitAirEnemies(Game& g, Hazard& h) {
+    const EnemyState& t = g.enemies;
+    const int end = kUpperLayerFirst + std::min<int>(t.upperCount, kEnemySlots - kUpperLayerFirst);
+    for (int i = kUpperLayerFirst; i < end; ++i) {
+        Enemy& e = g.enemies.records[i];
+        if (e.hitLevel <= 1) continue;
+        for (int c = 0; c < 4 && h.circleRadius[c] >= 0; ++c) {
+            const double cx = OffsetX(g, h.x, h.circleForward[c], h.circleSide[c], h.drawAngle);
+            const double cy = OffsetY(g, h.y, h.circleForward[c], h.circleSide[c], h.drawAngle);
+            if (!CircleHitsEnemy(g, h.circleRadius[c], cx, cy, e)) continue;
+            h.state = 3;
+            DamageEnemy(g, e, h.contactDamage * 10 / 16);
+            AlertEnemy(g, e);
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 void ClearHazardSlot(Hazard& h) { h = Hazard{}; }
@@ -226,12 +247,7 @@ void UpdateHazard(Game& g, int slot) {
         return;
     }
     if (h.state == 2) TakeShots(g, h);
-    if (h.state == 2) {
-        // ENEMY TABLE: the air enemies (slots 256 onward, as many as were spawned) with a
-        // contact class above 1 are tested against each circle with CircleHitsEnemy; the
-        // first hit sends this hazard to state 3 and costs the enemy contact damage x 10 / 16
-        // (DamageEnemy), and alerts it.
-    }
+    if (h.state == 2) HitAirEnemies(g, h);
     if (h.state == 4) h.frame = -1;
 }
 

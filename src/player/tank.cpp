@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kEnemySlots = 512;
-constexpr int kFirstEnemyOverTank = 128;
 constexpr int kTreadSide[2] = {-14, 14};
 constexpr int kTankTerrainMode = 4;
 
@@ -336,7 +334,7 @@ void UpdateTank(Game& g) {
 
     // 8. Enemy slots; the tank is drawn between the lower and the normal layer.
     for (int i = 0; i < kEnemySlots; ++i) {
-        if (i == kFirstEnemyOverTank) DrawTank(g);
+        if (i == kNormalLayerFirst) DrawTank(g);  // the lower layer lies under the tank
         RunEnemySlot(g, i, m);
     }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "enemy/enemy_table.h"
 
 namespace {
 
@@ -71,23 +72,11 @@ bool DecodeChip(int v, int* chip) {
     return true;
 }
 
-// Until the enemy table takes over the markers it is handed, the layer counts it keeps
-// are followed here: 128 slots each for the lower (codes 64..127) and normal (codes below
-// 64 and the variants 192..239) layers; the upper layer is not counted.
-struct SpawnCounts {
-    int lower = 0;
-    int normal = 0;
-};
-
-void CreateEnemy(Game& g, const EnemyMarker& m, SpawnCounts& counts) {
+// Hands a marker to the enemy table and keeps it for the tools that list a map's markers.
+void SpawnMarker(Game& g, const EnemyMarker& m) {
     g.map.markers.push_back(m);
-    int c = m.code;
-    if (c >= 192 && c <= 239) c = 1;
-    if (c < 64) {
-        if (counts.normal < 128) ++counts.normal;
-    } else if (c < 128) {
-        if (counts.lower < 128) ++counts.lower;
-    }
+    CreateEnemy(g, m.code, m.heading, m.column, m.row, m.target, m.holdUntilSeen,
+                m.wakeNearView, m.x, m.y);
 }
 
 void ResetGrids(StageMap& map) {
@@ -127,7 +116,8 @@ void BuildGrids(Game& g, const FmfFile& f) {
     ResetGrids(map);
     map.width = int16_t(f.width);
     map.height = int16_t(f.height);
-    SpawnCounts counts;
+    // The table is rebuilt with the map, so its creation counts are this map's.
+    ClearEnemies(g);
 
     for (int r = 0; r < int(f.height); ++r) {
         for (int c = 0; c < int(f.width); ++c) {
@@ -164,9 +154,8 @@ void BuildGrids(Game& g, const FmfFile& f) {
             }
 
             if (map.spawns[i] >= 0) {
-                CreateEnemy(g, {map.spawns[i], c, r, x, y, map.directions[i], target,
-                                holdUntilSeen, wakeNearView},
-                            counts);
+                SpawnMarker(g, {map.spawns[i], c, r, x, y, map.directions[i], target,
+                                holdUntilSeen, wakeNearView});
                 // A target counts even when the enemy found no free slot.
                 if (target) ++map.targetCounter;
             }
@@ -174,7 +163,7 @@ void BuildGrids(Game& g, const FmfFile& f) {
     }
 
     map.parTime = ((map.width * map.height * 14) / 2508) * 60 + ((map.targetCounter * 10) / 3) * 60 + 3;
-    map.enemyTotal = counts.lower + counts.normal;
+    map.enemyTotal = g.enemies.lowerCount + g.enemies.normalCount;
 }
 
 }  // namespace

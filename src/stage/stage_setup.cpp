@@ -12,6 +12,7 @@
 #include "effects/hazards.h"
 #include "effects/hud.h"
 #include "effects/wrecks.h"
+#include "enemy/enemy_table.h"
 #include "player/shots.h"
 #include "player/status.h"
 #include "player/tank.h"
@@ -32,7 +33,8 @@ void ResetScreenShake(CameraState& c) {
 
 void ClearStageTables(Game& g) {
     g.stage.cleared = 0;
-    // The enemy, enemy part and enemy bullet tables join here when they exist.
+    ClearEnemies(g);
+    // The enemy part and enemy bullet tables join here when they exist.
     ClearHazards(g);
     ClearShots(g);
     ClearWrecks(g);

@@ -1,0 +1,40 @@
+#include "persist/collection.h"
+
+#include <fstream>
+#include <limits>
+
+#include "core/game.h"
+#include "persist/atomic_file.h"
+
+namespace {
+
+const char kCollectionPath[] = "Option/zukan.dat";
+
+}  // namespace
+
+void LoadCollection(Collection& c, const std::string& path) {
+    c = Collection{};
+    std::ifstream in(path);
+    for (int16_t& entry : c.entries) {
+        long long v = 0;
+        if (!(in >> v)) return;
+        // A number too wide for an entry is damage: the reading stops there.
+        if (v < std::numeric_limits<int16_t>::min() || v > std::numeric_limits<int16_t>::max())
+            return;
+        entry = int16_t(v);
+    }
+}
+
+void LoadCollection(Game& g) { LoadCollection(g.collection, kCollectionPath); }
+
+bool SaveCollection(const Collection& c, const std::string& path) {
+    std::string line = std::to_string(c.entries[0]);
+    for (int i = 1; i < kCollectionEntries; ++i) line += " " + std::to_string(c.entries[i]);
+    return WriteFileWhole(path, line + "\n");
+}
+
+void SaveCollection(Game& g) { SaveCollection(g.collection, kCollectionPath); }
+
+void MarkCollected(Collection& c, int entry) {
+    if (entry >= 0 && entry < kCollectionEntries) c.entries[entry] = kCollected;
+}
