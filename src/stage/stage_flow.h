@@ -1,10 +1,14 @@
 #pragma once
 // The stage as the scene flow sees it.
+#include <string>
+
 struct Game;
 
 // Resets every per-stage table and counter and loads the stage of g.progress.stage.
 // False when the stage cannot be loaded (the program then shuts down).
 bool StartStage(Game& g);
+// The same with another map file in place of the stage's own (for the tools).
+bool StartStageWithMap(Game& g, const std::string& mapPath);
 
 // Runs stage frames until the leave flag is set. Leaves g.progress.stage at the next
 // stage after a clear, or at 0 with the outcome (0 after Reset, Escape or the window

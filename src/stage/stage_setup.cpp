@@ -101,7 +101,9 @@ void LoadBackgroundImages(Game& g) {
 
 }  // namespace
 
-bool StartStage(Game& g) {
+bool StartStage(Game& g) { return StartStageWithMap(g, {}); }
+
+bool StartStageWithMap(Game& g, const std::string& mapPath) {
     const int stage = g.progress.stage;
     const StageRow row = StageRowFor(stage);
 
@@ -113,7 +115,7 @@ bool StartStage(Game& g) {
     // The per-stage resets come before the map is read, because reading it spawns the
     // enemies and counts the targets.
     ResetStageWideValues(g, row);
-    if (!LoadStageMap(g)) return false;
+    if (!(mapPath.empty() ? LoadStageMap(g) : LoadStageMapFile(g, mapPath))) return false;
 
     DrawLoadingScreen(g);
     ReadStageMessages(g);

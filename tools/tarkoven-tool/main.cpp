@@ -24,6 +24,8 @@ const Verb kVerbs[] = {
      RunFrameDumpVerb},
     {"scene", "scene load|save|gameover|gameover-fuel|ending [--game DIR] [--crew A,B] [--slot N] [--score N]",
      RunSceneVerb},
+    {"sim", "sim MAP.fmf|STAGE [--game DIR] [--difficulty D] [--frames N] [--script FILE]",
+     RunSimVerb},
 };
 
 }  // namespace

@@ -7,3 +7,4 @@ int RunFrameDumpVerb(int argc, char** argv);
 int RunBenchVerb(int argc, char** argv);
 int RunSoakVerb(int argc, char** argv);
 int RunSceneVerb(int argc, char** argv);
+int RunSimVerb(int argc, char** argv);
