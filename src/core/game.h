@@ -14,6 +14,8 @@
 #include "effects/effects_state.h"
 #include "enemy/enemy_state.h"
 #include "effects/hud_state.h"
+#include "hostile/bullet_state.h"
+#include "hostile/part_state.h"
 #include "persist/balance_table.h"
 #include "persist/collection.h"
 #include "persist/settings.h"
@@ -57,6 +59,10 @@ struct Game {
 
     // enemies
     EnemyState enemies;
+
+    // enemy bullets and parts
+    EnemyBulletTable enemyBullets;
+    EnemyPartTable enemyParts;
 
     // effects, hazards, wrecks, HUD
     EffectsState effects;

@@ -1,6 +1,7 @@
 #include "core/state_hash.h"
 
 #include "core/game.h"
+#include "hostile/hostile_hash.h"
 
 uint64_t StateHash(const Game& g) {
     StateHasher h;
@@ -16,6 +17,7 @@ uint64_t StateHash(const Game& g) {
     HashRecord(h, g.effects);
     HashRecord(h, g.hud);
     HashRecord(h, g.enemies);
+    HashHostile(h, g);
     return h.value();
 }
 

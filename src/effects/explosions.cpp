@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/random.h"
 #include "effects/effects.h"
+#include "hostile/bullets.h"
 
 namespace {
 
@@ -43,10 +44,9 @@ void Puff(Game& g, int firstKind, int kinds, double x, double y, int spreadX, in
 }
 
 // Splinters are enemy bullets of kind 15 flying at a raw speed that the difficulty does
-// not scale. The angle is drawn even while no bullet table takes them, to keep the order.
+// not scale. The angle is drawn even when the bullet table is full, to keep the order.
 void Splinter(Game& g, double x, double y, double speed, int angle) {
-    // ENEMY BULLETS: SpawnEnemyBullet(g, true, 15, speed, x, y, speed, angle, ...) goes here.
-    (void)g, (void)x, (void)y, (void)speed, (void)angle;
+    SpawnEnemyBullet(g, true, kBulletDebris, true, x, y, speed, angle, -1);
 }
 
 // One splinter into each quarter of the turn, then `extra` anywhere.

@@ -8,6 +8,7 @@
 #include "core/random.h"
 #include "effects/effects.h"
 #include "enemy/enemy_table.h"
+#include "hostile/bullets.h"
 #include "player/shots.h"
 #include "stage/camera.h"
 #include "stage/geometry.h"
@@ -137,8 +138,9 @@ void UpdateMine(Game& g, Hazard& h) {
     }
     case 3:
         if (!g.stage.cleared && !IsOffView(g, h.x, h.y, 32)) {
-            // ENEMY BULLETS: one kind-19 bullet at the tank, speed 2 x ScaleEnemySpeed(3.2),
-            // into the first free slot of 0..223.
+            // Its last shot: one mine shell at the tank, its speed scaled.
+            SpawnEnemyBullet(g, true, kBulletMineShell, false, h.x, h.y, 3.2, AngleToTank(g, h),
+                             -1);
         }
         if (!IsOffView(g, h.x, h.y, h.viewRadius)) ExplosionTiny(g, h.x, h.y);
         RequestSound(g, 16);

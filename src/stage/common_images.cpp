@@ -4,6 +4,8 @@
 #include "core/game.h"
 #include "effects/effects.h"
 #include "effects/hud.h"
+#include "hostile/bullets.h"
+#include "hostile/parts.h"
 #include "player/tank.h"
 
 void LoadCommonImages(Game& g) {
@@ -11,6 +13,8 @@ void LoadCommonImages(Game& g) {
     LoadPlayerImages(g);  // the tank and its shots
     LoadEffectImages(g);
     LoadHudImages(g);
+    LoadBulletImages(g);
+    LoadPartImages(g);
     g.kit.LoadImageStrip("data/map/shadow.bmp", 144, 16, 9, 32, 32, g.stage.shadowChips);
 }
 
@@ -19,5 +23,7 @@ void FreeCommonImages(Game& g) {
     FreePlayerImages(g);
     FreeEffectImages(g);
     FreeHudImages(g);
+    FreeBulletImages(g);
+    FreePartImages(g);
     DeleteHandles(g.kit, g.stage.shadowChips);
 }

@@ -8,6 +8,7 @@
 #include "effects/effects.h"
 #include "effects/hud.h"
 #include "effects/wrecks.h"
+#include "hostile/bullets.h"
 #include "player/shots.h"
 #include "player/status.h"
 #include "player/tank.h"
@@ -84,12 +85,12 @@ void RunFrameBody(Game& g) {
     RunEffects(g, 1);
     s.liveBulletCount = 0;
     s.bouncingShellCount = 0;
-    // Enemy bullets 0..223 join here.
+    UpdateEnemyBullets(g, 0, kUpperBulletFirst);
     if (s.clearTimer == 0) UseFuel(g);
     DrawWorldUpper(g);
     RunEffects(g, 2);
     s.grenadesInFlight = 0;
-    // Enemy bullets 224..255 join here.
+    UpdateEnemyBullets(g, kUpperBulletFirst, kBulletSlots);
     UpdateShots(g, 96, 192);
 }
 

@@ -13,6 +13,8 @@
 #include "effects/hud.h"
 #include "effects/wrecks.h"
 #include "enemy/enemy_table.h"
+#include "hostile/bullets.h"
+#include "hostile/parts.h"
 #include "player/shots.h"
 #include "player/status.h"
 #include "player/tank.h"
@@ -34,7 +36,8 @@ void ResetScreenShake(CameraState& c) {
 void ClearStageTables(Game& g) {
     g.stage.cleared = 0;
     ClearEnemies(g);
-    // The enemy part and enemy bullet tables join here when they exist.
+    ClearAllParts(g);
+    ClearAllBullets(g);
     ClearHazards(g);
     ClearShots(g);
     ClearWrecks(g);

@@ -1,0 +1,268 @@
+// Lasers, the segments that run along them, and the searchlight's sight beam. A beam is
+// a bullet tied to the part that emits it: it starts at the part's muzzle every frame,
+// reaches out until a wall stops it, and is cut short where it touches a unit or the tank.
+#include <cmath>
+
+#include "core/game.h"
+#include "enemy/enemy_state.h"
+#include "core/random.h"
+#include "hostile/bullet_types.h"
+#include "hostile/bullets.h"
+#include "player/status.h"
+#include "stage/geometry.h"
+#include "stage/hit_tests.h"
+#include "stage/terrain.h"
+
+namespace {
+
+constexpr double kBeamStep = 16;
+
+bool InsideMap(const Game& g, double x, double y) {
+    return x >= 0 && y >= 0 && x < g.map.width * 32 && y < g.map.height * 32;
+}
+
+int CellIndex(double v) { return v < 0 ? -1 : int(v / 32); }
+
+// A wall or low obstacle among the 5 x 5 cells around the new point stops the step.
+bool StepStopped(const Game& g, double x, double y, double prevX, double prevY) {
+    const int column = CellIndex(x), row = CellIndex(y);
+    for (int c = column - 2; c <= column + 2; ++c) {
+        if (c < 0 || c >= g.map.width) continue;
+        for (int r = row - 2; r <= row + 2; ++r) {
+            if (r < 0 || r >= g.map.height) continue;
+            const int cls = TerrainClass(g.map.terrain[r * StageMap::kColumns + c]);
+            if (cls != 1 && cls != 5) continue;
+            int normal = 0;
+            if (CellContact(g, 1, c, r, normal, false, x, y, prevX, prevY) != kNoContact)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The emitting part's muzzle, where the beam starts.
+void PlaceAtMuzzle(const Game& g, EnemyBullet& b, const EnemyPart& host) {
+    b.facing = int16_t(NormalizeAngle(TruncAngle(host.angle)));
+    b.originX = OffsetX(g, host.x, b.muzzleForward, b.muzzleSide, b.facing);
+    b.originY = OffsetY(g, host.y, b.muzzleForward, b.muzzleSide, b.facing);
+    b.x = b.originX;
+    b.y = b.originY;
+}
+
+void CutAt(EnemyBullet& b) {
+    b.beamLength = std::hypot(b.beamEndX - b.originX, b.beamEndY - b.originY);
+}
+
+void LaserHitsAllies(Game& g, EnemyBullet& b) {
+    const int end = kFirstAlliedUnit + AlliedUnitCount(g);
+    for (int unit = kFirstAlliedUnit; unit < end && unit < kEnemySlots; ++unit) {
+        if (!AlliedUnitHittable(g, unit)) continue;
+        for (int i = 0;; ++i) {
+            double cx = 0, cy = 0;
+            const int r = AlliedUnitCircle(g, unit, i, cx, cy);
+            if (r < 0) break;
+            if (!SegmentCircleClip(b.originX, b.originY, b.beamEndX, b.beamEndY, cx, cy,
+                                   r + b.circleRadius[0]))
+                continue;
+            CutAt(b);
+            if (b.harmful) DamageAlliedUnit(g, unit, b.damage * 10 / 16);
+        }
+    }
+}
+
+void LaserHitsPlayer(Game& g, EnemyBullet& b) {
+    if (g.player.tankDestroyedCounter != 0) return;
+    const PlayerTank& t = g.player.tank;
+    if (!SegmentCircleClip(b.originX, b.originY, b.beamEndX, b.beamEndY, t.x, t.y,
+                           b.circleRadius[0] + t.bulletRadius))
+        return;
+    CutAt(b);
+    if (b.harmful) DamagePlayer(g, b.damage);
+}
+
+}  // namespace
+
+void TraceBeam(const Game& g, double& endX, double& endY, double& length, int angle) {
+    const double dx = g.trig.cos[NormalizeAngle(angle)] * kBeamStep;
+    const double dy = g.trig.sin[NormalizeAngle(angle)] * kBeamStep;
+    double walked = 0;
+    while (walked < length && InsideMap(g, endX, endY)) {
+        const double px = endX, py = endY;
+        endX += dx;
+        endY += dy;
+        walked += kBeamStep;
+        if (StepStopped(g, endX, endY, px, py)) {
+            length = walked;
+            return;
+        }
+    }
+}
+
+void TraceSightBeam(const Game& g, double x, double y, int angle, double& wallX, double& wallY) {
+    const double dx = g.trig.cos[NormalizeAngle(angle)] * kBeamStep;
+    const double dy = g.trig.sin[NormalizeAngle(angle)] * kBeamStep;
+    wallX = x;
+    wallY = y;
+    while (InsideMap(g, wallX, wallY)) {
+        const double px = wallX, py = wallY;
+        wallX += dx;
+        wallY += dy;
+        if (StepStopped(g, wallX, wallY, px, py)) return;
+    }
+}
+
+bool SegmentCircleClip(double originX, double originY, double& endX, double& endY, double cx,
+                       double cy, double r) {
+    const double ax = originX - endX, ay = originY - endY;
+    const double len2 = ax * ax + ay * ay;
+    double t = len2 > 0 ? ((cx - endX) * ax + (cy - endY) * ay) / len2 : 0;
+    t = t < 0 ? 0 : t > 1 ? 1 : t;
+    const double nx = endX + ax * t, ny = endY + ay * t;
+    if ((nx - cx) * (nx - cx) + (ny - cy) * (ny - cy) > r * r) return false;
+    endX = nx;
+    endY = ny;
+    return true;
+}
+
+// A laser (type 9) shines while its part's countdown is strong, fading as it runs out; a
+// laser of width 0 is a harmless aiming line.
+void RunLaser(Game& g, EnemyBullet& b) {
+    if (b.state == 1) {
+        const int width = b.counter;
+        b.viewMargin = b.mapMargin = -1;
+        b.alpha = 255;
+        b.state = 2;
+        b.blend = 1;
+        b.harmful = 1;
+        b.cell = width != 0 ? 4 : -1;
+        b.tick = width != 0 ? 0 : 99;
+        b.beamWidth = int16_t(width != 0 ? width : 2);
+        b.beamLength = 0;
+        b.tiedToHost = 1;
+        b.beamImage = g.progress.stage == 20 ? 9 : 0;
+        b.circleRadius[0] = int16_t(b.beamWidth / 5);
+        b.damage = int16_t(b.beamWidth / 2 + 35);
+        b.counter = width != 0 ? 1 : 0;
+        return;
+    }
+    if (b.state == 3) {
+        b.counter += 1;
+        if (b.counter >= 3) b.state = 0;
+        return;
+    }
+    if (b.state != 2) return;
+    if (b.hostPart < 0) {
+        b.state = 3;
+        return;
+    }
+    const EnemyPart& host = g.enemyParts.slots[b.hostPart];
+    b.alpha = int16_t(8 * std::abs(int(host.trigger)));
+    if (b.alpha < 128) b.harmful = 0;  // a fading laser never hurts again
+    if (host.state != 2 || b.alpha <= 16) {
+        b.state = 3;
+        return;
+    }
+    PlaceAtMuzzle(g, b, host);
+    b.beamEndX = b.originX;
+    b.beamEndY = b.originY;
+    b.originAngle = b.facing;
+    b.beamLength += 32;
+    TraceBeam(g, b.beamEndX, b.beamEndY, b.beamLength, b.facing);
+    if (b.counter == 0) {
+        if (host.counter[3] != 0) b.state = 0;  // the aiming line goes when the gun fires
+        return;
+    }
+    const int segment = SpawnEnemyBullet(
+        g, true, g.progress.stage == 20 ? 21 : kBulletBeamSegment, true,
+        OffsetX(g, b.x, 32, 0, b.facing), OffsetY(g, b.y, 32, 0, b.facing), 0, b.facing, -1);
+    if (segment >= 0) g.enemyBullets.slots[segment].parentBullet = b.slot;
+    LaserHitsAllies(g, b);
+    LaserHitsPlayer(g, b);
+    if (b.age % 2 == 0) b.tick = int16_t((b.tick + 1) % 4);
+}
+
+// Beam segments run out along their laser, for the look of it only. The distance run is
+// kept in the beam length.
+void RunBeamSegment(Game& g, EnemyBullet& b) {
+    if (b.state == 1) {
+        b.viewMargin = -1;
+        b.mapMargin = 48;
+        b.counter = b.secondCounter = 0;
+        b.harmful = 0;
+        b.circleRadius[0] = 0;
+        b.tick = 99;
+        b.blend = 1;
+        b.alpha = 255;
+        b.cell = NextRandom(g) % 4;
+        b.beamLength = 0;
+        b.state = 2;
+        return;
+    }
+    if (b.state == 3) {
+        b.state = 0;
+        return;
+    }
+    b.beamLength += 32;
+    const EnemyBullet* parent =
+        b.parentBullet >= 0 ? &g.enemyBullets.slots[b.parentBullet] : nullptr;
+    if (!parent || b.beamLength >= parent->beamLength - 32 || parent->state != 2) {
+        b.state = 0;
+        return;
+    }
+    b.alpha = parent->alpha;
+    b.scale = parent->beamWidth * 99 / 48;
+    b.facing = parent->facing;
+    b.x = OffsetX(g, parent->originX, b.beamLength, 0, b.facing);
+    b.y = OffsetY(g, parent->originY, b.beamLength, 0, b.facing);
+    if (b.age % 4 == 0) b.cell = (b.cell + 1) % 4;
+}
+
+// The searchlight's beam sweeps with its part and raises the alarm when it finds the tank
+// while the searchlight is alert.
+void RunSightBeam(Game& g, EnemyBullet& b) {
+    if (b.state == 1) {
+        b.viewMargin = b.mapMargin = -1;
+        b.counter = b.secondCounter = 0;
+        b.harmful = 0;
+        b.circleRadius[0] = 0;
+        b.tick = 99;
+        b.blend = 1;
+        b.alpha = 255;
+        b.cell = -1;
+        b.beamImage = 1;
+        b.beamWidth = 2;
+        b.tiedToHost = 1;
+        b.state = 2;
+        return;
+    }
+    if (b.state == 3) {
+        b.state = 0;
+        return;
+    }
+    if (b.state != 2 || b.hostPart < 0) return;
+    const EnemyPart& host = g.enemyParts.slots[b.hostPart];
+    PlaceAtMuzzle(g, b, host);
+    double wallX = 0, wallY = 0;
+    TraceSightBeam(g, b.originX, b.originY, b.facing, wallX, wallY);
+    const double w = std::hypot(wallX - b.originX, wallY - b.originY);
+    const double e = std::hypot(b.beamEndX - b.originX, b.beamEndY - b.originY);
+    if (w < e) {
+        b.beamEndX = wallX;
+        b.beamEndY = wallY;
+    } else {
+        const double grow = g.progress.difficulty >= 2 ? 4.2 : 2.8;
+        b.beamLength = std::min(e + grow, w);
+        b.beamEndX = OffsetX(g, b.originX, b.beamLength, 0, b.facing);
+        b.beamEndY = OffsetY(g, b.originY, b.beamLength, 0, b.facing);
+    }
+    const PlayerTank& t = g.player.tank;
+    if (b.beamImage >= 5 && !g.stage.cleared &&
+        SegmentNearPoint(b.beamEndX, b.beamEndY, b.originX, b.originY, t.x, t.y, t.bulletRadius)) {
+        g.stage.alertFlag = 1;
+        b.state = 3;
+    } else if (g.stage.alertFlag > 0 || g.stage.cleared) {
+        b.state = 3;
+    } else {
+        b.beamImage = int16_t((b.age / 3) % 4 + (host.counter[2] >= 128 ? 5 : 1));
+    }
+}

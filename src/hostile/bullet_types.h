@@ -1,0 +1,44 @@
+#pragma once
+// Inside the bullet pass: the behaviour of each bullet type, the beams, and the hits on
+// the allied units.
+#include <cmath>
+#include <cstdint>
+
+#include "hostile/bullet_state.h"
+
+struct Game;
+
+// Runs the bullet's type once (types 0..15 here; the stage-bound types 16..25 by stage).
+void RunBulletType(Game& g, EnemyBullet& b);
+void RunLaser(Game& g, EnemyBullet& b);
+void RunBeamSegment(Game& g, EnemyBullet& b);
+void RunSightBeam(Game& g, EnemyBullet& b);
+
+// The allied units are the enemy slots from 256 on; enemy bullets hurt them.
+constexpr int kFirstAlliedUnit = 256;
+int AlliedUnitCount(const Game& g);
+// Active, and hit by shots.
+bool AlliedUnitHittable(const Game& g, int unit);
+// Circle i of the unit placed on the map: its radius, or -1 past the end of the list.
+int AlliedUnitCircle(const Game& g, int unit, int i, double& cx, double& cy);
+void DamageAlliedUnit(Game& g, int unit, int amount);
+// The bullet's circles against the allied units. Every unit touched takes damage; true
+// when any was.
+bool BulletHitsAllies(Game& g, EnemyBullet& b);
+
+// Moves the beam end out from where it is along the angle in 16-pixel steps up to the
+// length, stopping at walls and low obstacles; a stopped beam's length becomes the
+// distance walked.
+void TraceBeam(const Game& g, double& endX, double& endY, double& length, int angle);
+// The same without a length limit: the first wall or low obstacle, or the map edge.
+void TraceSightBeam(const Game& g, double x, double y, int angle, double& wallX, double& wallY);
+// The point of the segment origin..end nearest to the centre; when it lies within r the
+// end moves there and the result is true.
+bool SegmentCircleClip(double originX, double originY, double& endX, double& endY, double cx,
+                       double cy, double r);
+
+// An angle given as a double, truncated toward zero, kept defined for any value.
+inline int TruncAngle(double a) {
+    if (!(a > -1e9 && a < 1e9)) return 0;
+    return static_cast<int>(a);
+}
