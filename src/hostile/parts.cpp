@@ -21,7 +21,8 @@ constexpr int32_t kScoreCap = 99999999;
 void TakeShots(Game& g, int index) {
     EnemyPart& p = g.enemyParts.slots[index];
     for (PlayerShot& s : g.player.shots) {
-        if (!ShotCanHit(s) || p.state != 2 || p.shootable < 2) continue;
+        if (p.state != 2 || p.shootable < 2) return;  // destroyed by an earlier shot
+        if (!ShotCanHit(s)) continue;
         const bool hit = ShotTouches(g, s, [&](double r, double cx, double cy) {
             return PartHitByCircle(g, index, r, cx, cy);
         });
