@@ -95,6 +95,22 @@ int AdvanceBurst(Game& g, EnemyPart& p, Enemy& host, int length) {
     return count;
 }
 
+// A gun's first run brings it to life (it pays nothing when shot); a destroyed gun is
+// gone on its next run. True on its live runs, once it sits on its host.
+bool LiveGun(Game& g, EnemyPart& p, double viewMargin) {
+    if (p.state == 1) {
+        p.state = 2;
+        p.viewMargin = viewMargin;
+        p.score = 0;
+        p.age = 0;
+        return false;
+    }
+    if (p.state == 3) p.state = 4;
+    if (p.state != 2) return false;
+    FollowHost(g, p);
+    return true;
+}
+
 void FireTurret(Game& g, const EnemyPart& p) {
     const GunRow& row = RowOf(p);
     if (p.type == kPartVariantTurret && p.cell == kMortarVariant) {
@@ -139,19 +155,7 @@ bool IntervalDue(int counter, int interval) {
 }
 
 void RunVariantTurret(Game& g, EnemyPart& p, Enemy& host) {
-    if (p.state == 1) {
-        p.state = 2;
-        p.viewMargin = RowOf(p).viewMargin;
-        p.score = 0;
-        p.age = 0;
-        return;
-    }
-    if (p.state == 3) {
-        p.state = 4;
-        return;
-    }
-    if (p.state != 2) return;
-    FollowHost(g, p);
+    if (!LiveGun(g, p, RowOf(p).viewMargin)) return;
     const bool sidePair = p.type == kPartRealGun && p.cell == kSideTurretVariant;
     if (!sidePair && RestsWithHost(p, host)) return;
     const GunRow& row = RowOf(p);
@@ -176,20 +180,8 @@ void RunVariantTurret(Game& g, EnemyPart& p, Enemy& host) {
 
 // Types 1, 2, 5 and 10: guns with one picture and fixed numbers.
 void RunFixedGun(Game& g, EnemyPart& p, Enemy& host) {
-    if (p.state == 1) {
-        p.state = 2;
-        p.viewMargin = p.type == kPartTwinGun ? 34 : 64;
-        p.score = 0;
-        p.age = 0;
-        p.cell = 0;
-        return;
-    }
-    if (p.state == 3) {
-        p.state = 4;
-        return;
-    }
-    if (p.state != 2) return;
-    FollowHost(g, p);
+    if (p.state == 1) p.cell = 0;  // one picture
+    if (!LiveGun(g, p, p.type == kPartTwinGun ? 34 : 64)) return;
     if (RestsWithHost(p, host)) return;
     const int target = AngleToTank(g, p);
     switch (p.type) {
