@@ -1,6 +1,7 @@
 // tarkoven-tool sim: runs one stage headless and prints where things stand after a number
-// of frames as one JSON object: the tank, the stage counters and every enemy record in
-// use. Tests and outside checks read it to see what the enemy table does.
+// of frames as one JSON object: the tank, the stage counters and every enemy record,
+// enemy bullet and enemy part in use. Tests and outside checks read it to see what the
+// enemy side does.
 //
 //   tarkoven-tool sim MAP.fmf|STAGE [--game DIR] [--difficulty D] [--frames N] [--script FILE]
 //
@@ -62,6 +63,29 @@ int VariantOf(const Enemy& e) {
     return (e.type == 1 || e.type == 6 || e.type == 11) ? e.frame : 0;
 }
 
+// The enemy bullets and parts in use; a part's host is the enemy slot it hangs on.
+void PrintBulletsAndParts(const Game& g) {
+    printf("  \"bullets\": [");
+    bool first = true;
+    for (const EnemyBullet& b : g.enemyBullets.slots) {
+        if (b.state == 0) continue;
+        printf("%s\n    {\"slot\": %d, \"type\": %d, \"x\": %.17g, \"y\": %.17g}",
+               first ? "" : ",", b.slot, b.type, b.x, b.y);
+        first = false;
+    }
+    printf("%s],\n  \"parts\": [", first ? "" : "\n  ");
+    first = true;
+    for (int i = 0; i < kPartSlots; ++i) {
+        const EnemyPart& p = g.enemyParts.slots[i];
+        if (p.state == 0) continue;
+        printf("%s\n    {\"slot\": %d, \"type\": %d, \"host\": %d, \"x\": %.17g, "
+               "\"y\": %.17g, \"hitPoints\": %d}",
+               first ? "" : ",", i, p.type, p.host, p.x, p.y, p.hitPoints);
+        first = false;
+    }
+    printf("%s]\n", first ? "" : "\n  ");
+}
+
 void PrintState(const Game& g, int frames) {
     const PlayerTank& t = g.player.tank;
     const GameProgress& p = g.progress;
@@ -89,7 +113,9 @@ void PrintState(const Game& g, int frames) {
                e.hitPoints, Bool(e.alertMode != kUnaware));
         first = false;
     }
-    printf("%s]\n}\n", first ? "" : "\n  ");
+    printf("%s],\n", first ? "" : "\n  ");
+    PrintBulletsAndParts(g);
+    printf("}\n");
 }
 
 }  // namespace
