@@ -62,3 +62,4 @@ void UpdateEnemyParts(Game& g, Enemy& e);
 void ClearEnemies(Game& g);
 // The body sheets of types 0..22 and the ground tiles; once with the common images.
 void LoadEnemyImages(Game& g);
+void FreeEnemyImages(Game& g);

@@ -8,6 +8,7 @@
 #include "core/game.h"
 #include "core/input.h"
 #include "effects/hazards.h"
+#include "enemy/enemy_table.h"
 #include "player/status.h"
 #include "player/weapons.h"
 #include "stage/camera.h"
@@ -219,10 +220,34 @@ void Drive(Game& g, Move& m, double pushX, double pushY, double bounceX, double 
 
 // One enemy slot: contact with the tank, then the enemy's own update.
 void RunEnemySlot(Game& g, int slot, Move& m) {
-    // ENEMY TABLE: while the fuel-out counter is 0 and the enemy's contact class is 1 or 2,
-    // TankHitsEnemy(enemy, m.x, m.y) resolves contact (contact damage, pushing into it:
-    // bounce, touchingEnemy, alert, m.blocked), then UpdateEnemy(g, slot) runs.
-    (void)g, (void)slot, (void)m;
+    Enemy& e = g.enemies.records[slot];
+    if (g.player.fuelOutCounter == 0 && (e.hitLevel == 1 || e.hitLevel == 2)) {
+        double hitX = 0, hitY = 0;
+        const int contact = TankHitsEnemy(g, e, m.x, m.y, &hitX, &hitY);
+        if (contact != 0) {
+            if (e.contactDamage >= 0 && CurrentCrewAlive(g)) {
+                DamagePlayer(g, e.contactDamage);
+                e.contactDamage = -1;
+                e.state = 3;  // spent
+            }
+            if (e.contactRepeat == 1) DamagePlayer(g, std::abs(e.contactDamage));
+        }
+        if (contact == 1) {
+            // Pushing into it: a sideways kick off the circle hit, and it notices the tank.
+            PlayerTank& t = g.player.tank;
+            t.moveAngle = t.bodyAngle;
+            const int d = AngleDiff(t.bodyAngle, AngleTo(t.x, t.y, hitX, hitY));
+            if (d != 0) {
+                const int kick = NormalizeAngle(t.bodyAngle + (d > 0 ? 256 : -256));
+                t.bounceX = 5 * g.trig.cos[kick];
+                t.bounceY = 5 * g.trig.sin[kick];
+            }
+            t.touchingEnemy = 1;
+            AlertEnemy(g, e);
+            m.blocked = true;
+        }
+    }
+    UpdateEnemy(g, slot);
 }
 
 void RunHazardSlots(Game& g, Move& m) {

@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "effects/effects.h"
 #include "effects/hud.h"
+#include "enemy/enemy_table.h"
 #include "hostile/bullets.h"
 #include "hostile/parts.h"
 #include "player/tank.h"
@@ -13,6 +14,7 @@ void LoadCommonImages(Game& g) {
     LoadPlayerImages(g);  // the tank and its shots
     LoadEffectImages(g);
     LoadHudImages(g);
+    LoadEnemyImages(g);
     LoadBulletImages(g);
     LoadPartImages(g);
     g.kit.LoadImageStrip("data/map/shadow.bmp", 144, 16, 9, 32, 32, g.stage.shadowChips);
@@ -23,6 +25,7 @@ void FreeCommonImages(Game& g) {
     FreePlayerImages(g);
     FreeEffectImages(g);
     FreeHudImages(g);
+    FreeEnemyImages(g);
     FreeBulletImages(g);
     FreePartImages(g);
     DeleteHandles(g.kit, g.stage.shadowChips);
