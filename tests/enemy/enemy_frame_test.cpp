@@ -177,7 +177,7 @@ TEST_F(FrameTest, AnExpiredAlertForgetsTheTank) {
 TEST_F(FrameTest, AChargeGoesOffUnderAGroundBodyOnly) {
     Enemy& charge = Dummy(700, 500);
     charge.crushMode = 1;
-    Enemy& passer = Dummy(720, 500);  // within the two radii
+    Enemy& passer = Dummy(715, 500);  // within the two radii
     passer.hitLevel = 1;              // touches the tank only: does not set it off
     Update(charge);
     EXPECT_EQ(charge.state, 2);

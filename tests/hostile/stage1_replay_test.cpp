@@ -1,6 +1,11 @@
 // A stage-1 fight as a replay, played twice through `tarkoven-tool replay`: the same
 // input must give the same state hashes, with the enemy fire, the splinters and the
 // parts in play.
+//
+// The replay is recorded from a live run through the real front end: until the stage
+// runs, Right and Return are pressed in turn (title, conversations, crew selection and
+// customize all go on with them); from the stage's first frame the fight script plays. So the recording
+// follows the scenes before the stage whatever their length.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +14,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "core/entry.h"
 #include "core/game.h"
@@ -17,26 +21,114 @@
 #include "core/null_kit.h"
 #include "core/replay.h"
 #include "core/scripted_input.h"
+#include "test_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kKeyUp = 200, kKeyLeft = 203;
+constexpr int kFightFrames = 700;
 
-// Start a game from the title, wait out the fade-in, drive up the road into the first
+// The fight, counted from the stage's first frame: drive up the road into the first
 // enemies firing all the way, weave a little, then close the window.
-Replay FightReplay() {
+ScriptedInput FightScript() {
     ScriptedInput s;
-    s.TapKey(5, kKeyReturn);
-    s.HoldKey(60, 700, kKeyUp);
-    s.HoldMouse(80, 700, 1);
-    s.HoldKey(300, 340, kKeyLeft);
-    s.MoveMouse(400, -40, 0);
-    s.MoveMouse(500, 80, 0);
-    s.CloseWindow(760);
-    Replay r;
-    for (int i = 0; i <= 760; ++i) r.frames.push_back(s.Next());
+    s.HoldKey(10, 650, kKeyArrowUp);
+    s.HoldMouse(30, 650, 1);
+    s.HoldKey(250, 290, kKeyArrowLeft);
+    s.MoveMouse(350, -40, 0);
+    s.MoveMouse(450, 80, 0);
+    s.CloseWindow(kFightFrames);
+    return s;
+}
+
+// Set while the stage loop runs (the scenes before it count frames in the stage's
+// frame counter too).
+bool inStage = false;
+
+// The last scene entered, for a readable failure.
+std::string lastScene;
+
+// The real scenes, with the stage loop watched.
+SceneTable WatchedScenes() {
+    SceneTable t = GameScenes();
+    t.title = [](Game& g) { lastScene = "title"; return GameScenes().title(g); };
+    t.crewSelect = [](Game& g, uint8_t& b) { lastScene = "crew selection"; return GameScenes().crewSelect(g, b); };
+    t.conversation = [](Game& g, uint8_t& b, int n) { lastScene = "conversation"; return GameScenes().conversation(g, b, n); };
+    t.customize = [](Game& g, uint8_t& b) { lastScene = "customize"; return GameScenes().customize(g, b); };
+    t.stageLoop = [](Game& g) {
+        inStage = true;
+        GameScenes().stageLoop(g);
+        inStage = false;
+    };
+    return t;
+}
+
+// Before the stage: Return page after page in conversations, elsewhere Right, then
+// Return, every 128 frames. In the stage: the fight script.
+class FightInput : public InputSource {
+public:
+    Game* game = nullptr;
+    int stageFrames = 0;  // frames handed out since the stage began
+    int mostBullets = 0, mostParts = 0;
+
+    RawInput Next() override {
+        if (!inStage && stageFrames == 0) {
+            RawInput r;
+            const int phase = waited_++ % 128;
+            if (lastScene == "conversation") {
+                if (phase % 8 == 0) r.keys[kKeyReturn] = 1;  // page after page
+            } else {
+                // Right moves the crew cursor off the lead; Return confirms half a cycle
+                // later; each comes after the 48 frames of a refusal's warning.
+                if (phase < 3) r.keys[kKeyArrowRight] = 1;
+                if (phase == 64) r.keys[kKeyReturn] = 1;
+            }
+            if (waited_ > 8000) r.closeRequested = true;  // the stage never came
+            return r;
+        }
+        Watch();
+        ++stageFrames;
+        return fight_.Next();
+    }
+
+private:
+    void Watch() {
+        int bullets = 0, parts = 0;
+        for (const EnemyBullet& b : game->enemyBullets.slots) bullets += b.state != 0;
+        for (const EnemyPart& p : game->enemyParts.slots) parts += p.state != 0;
+        mostBullets = std::max(mostBullets, bullets);
+        mostParts = std::max(mostParts, parts);
+    }
+    ScriptedInput fight_ = FightScript();
+    int waited_ = 0;
+};
+
+struct Recorded {
+    Replay replay;
+    int stageFrames = 0;
+    int mostBullets = 0, mostParts = 0;
+};
+
+// Runs the program once in a scratch folder of the test's own, recording its input.
+Recorded RecordFight(const fs::path& dir) {
+    const fs::path home = fs::current_path();
+    fs::create_directories(dir / "Option");
+    fs::create_directory_symlink(home / "data", dir / "data");
+    fs::current_path(dir);
+    NullKit kit;
+    FightInput input;
+    kit.SetInputSource(&input);
+    auto g = std::make_unique<Game>(kit);
+    input.game = g.get();
+    StartReplayRecording(*g);
+    RunProgram(*g, WatchedScenes());
+    Recorded r;
+    r.replay = g->replay.replay;
+    r.stageFrames = input.stageFrames;
+    r.mostBullets = input.mostBullets;
+    r.mostParts = input.mostParts;
+    fs::current_path(home);
     return r;
 }
 
@@ -57,59 +149,27 @@ int Count(const std::string& text, const std::string& what) {
     return n;
 }
 
-// What the replay shows when played in this process: how far the stage got and the most
-// enemy bullets and parts seen alive at once.
-struct Watched {
-    int stageFrames = 0;
-    int mostBullets = 0;
-    int mostParts = 0;
-};
-
-Watched Watch(const Replay& replay) {
-    const fs::path home = fs::current_path();
-    const fs::path dir =
-        fs::temp_directory_path() / ("tarkoven-hostile-watch-" + std::to_string(getpid()));
-    fs::create_directories(dir / "Option");
-    fs::create_directory_symlink(home / "data", dir / "data");
-    fs::current_path(dir);
-    NullKit kit;
-    ReplayPlayer player(replay);
-    kit.SetInputSource(&player);
-    auto g = std::make_unique<Game>(kit);
-    Watched w;
-    player.OnFrame([&](int) {
-        int bullets = 0, parts = 0;
-        for (const EnemyBullet& b : g->enemyBullets.slots) bullets += b.state != 0;
-        for (const EnemyPart& p : g->enemyParts.slots) parts += p.state != 0;
-        w.stageFrames = std::max(w.stageFrames, g->stage.frameCounter);
-        w.mostBullets = std::max(w.mostBullets, bullets);
-        w.mostParts = std::max(w.mostParts, parts);
-    });
-    RunProgram(*g, GameScenes());
-    fs::current_path(home);
+TEST(Stage1Replay, AFightThroughTheFrontEndPlaysTwiceWithTheSameHashes) {
+    const fs::path dir = OwnTestFolder();
     fs::remove_all(dir);
-    return w;
-}
+    const Recorded r = RecordFight(dir / "run");
+    ASSERT_GE(r.stageFrames, kFightFrames) << "the stage was not reached; the last scene: " << lastScene;
+    EXPECT_GT(r.mostBullets, 0) << "no enemy fired";
+    EXPECT_GT(r.mostParts, 0) << "no enemy carried a part";
 
-TEST(Stage1Replay, TheReplayDrivesIntoStageOne) {
-    const Watched w = Watch(FightReplay());
-    EXPECT_GT(w.stageFrames, 600);
-}
-
-TEST(Stage1Replay, AFightPlaysTwiceWithTheSameHashes) {
-    const fs::path dir =
-        fs::temp_directory_path() / ("tarkoven-hostile-replay-" + std::to_string(getpid()));
-    fs::create_directories(dir);
     const fs::path file = dir / "stage1-fight.rep";
-    ASSERT_TRUE(SaveReplay(FightReplay(), file.string()));
-
+    ASSERT_TRUE(SaveReplay(r.replay, file.string()));
     const std::string first = RunTool("replay " + file.string());
     const std::string second = RunTool("replay " + file.string());
     fs::remove_all(dir);
+    const int frames = int(r.replay.frames.size());
     EXPECT_EQ(first, second);
-    EXPECT_EQ(Count(first, "frame "), 12) << first;  // every 60 frames of 761
+    EXPECT_EQ(Count(first, "frame "), frames / 60) << first;
     EXPECT_EQ(Count(first, "end "), 1) << first;
-    EXPECT_NE(first.find("played 761 of 761 frames"), std::string::npos) << first;
+    EXPECT_EQ(Count(first, "fault"), 0) << first;
+    const std::string played =
+        "played " + std::to_string(frames) + " of " + std::to_string(frames) + " frames";
+    EXPECT_NE(first.find(played), std::string::npos) << first;
 }
 
 }  // namespace
