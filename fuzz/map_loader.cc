@@ -6,6 +6,12 @@
 
 #include "core/game.h"
 #include "core/null_kit.h"
+#include "effects/effects.h"
+#include "effects/hazards.h"
+#include "effects/wrecks.h"
+#include "enemy/enemy_table.h"
+#include "hostile/bullets.h"
+#include "hostile/parts.h"
 #include "stage/map_loader.h"
 
 namespace {
@@ -58,5 +64,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ++placed;
     }
     Check(placed == t.lowerCount + t.normalCount + t.upperCount);
+
+    // A few frames of the table with the tank at the start: the behaviours read the
+    // types, variants, headings and cells the markers gave them, and create parts and
+    // bullets from them. Nothing they read or write may lie outside a table.
+    ClearAllParts(g);
+    ClearAllBullets(g);
+    ClearEffects(g);
+    ClearHazards(g);
+    ClearWrecks(g);
+    g.player.tank.x = map.startX;
+    g.player.tank.y = map.startY;
+    g.camera.cameraX = map.startX - 240;
+    g.camera.cameraY = map.startY - 320;
+    for (int frame = 1; frame <= 3; ++frame) {
+        g.stage.frameCounter = frame;
+        for (int i = 0; i < kEnemySlots; ++i) UpdateEnemy(g, i);
+        UpdateEnemyBullets(g, 0, kBulletSlots);
+    }
+    for (int i = 0; i < kEnemySlots; ++i) {
+        const Enemy& e = t.records[i];
+        Check(e.partCountA >= 0 && e.partCountA <= kEnemyPartsA);
+        Check(e.partCountB >= 0 && e.partCountB <= kEnemyPartsB);
+    }
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -44,6 +45,9 @@ std::string CheckInvariants(const Game& g) {
     CheckWrecks(r, g.effects);
     CheckHud(r, g.hud);
     CheckSound(r, g.sound);
+    CheckEnemies(r, g.enemies, g.enemyParts, g.map.targetCounter);
+    CheckEnemyBullets(r, g.enemyBullets);
+    CheckEnemyParts(r, g.enemyParts, g.enemies);
     return r.fault();
 }
 
@@ -209,6 +213,91 @@ void CheckSound(InvariantReport& r, const SoundState& s) {
     r.Expect(In(s.playingSlot, -1, kMusicSlots - 1), "sound", -1, "playing slot not a slot or -1");
 }
 
+void CheckEnemies(InvariantReport& r, const EnemyState& t, const EnemyPartTable& parts, int targetCounter) {
+    const char* n = "enemies";
+    r.Expect(t.lowerCount >= 0 && t.normalCount >= 0 && t.upperCount >= 0, n, -1, "creation count negative");
+    int liveTargets = 0;
+    for (int i = 0; i < kEnemySlots; ++i) {
+        const Enemy& e = t.records[i];
+        r.Expect(e.state >= 0, n, i, "state negative");
+        if (e.state == 0) continue;
+        r.Expect(e.slot == i, n, i, "slot is not its index");
+        // A slot is the first free one of its layer when taken, so every live record
+        // lies within its layer's creation count.
+        const int created = i < kNormalLayerFirst ? t.lowerCount
+                            : i < kUpperLayerFirst ? t.normalCount
+                                                   : t.upperCount;
+        const int first = i < kNormalLayerFirst ? 0 : i < kUpperLayerFirst ? kNormalLayerFirst : kUpperLayerFirst;
+        r.Expect(i - first < created, n, i, "live beyond its layer's creation count");
+        r.Expect(In(e.type, 0, 127), n, i, "type outside what the codes give");
+        r.Expect(Finite(e.x) && Finite(e.y) && Finite(e.stepX) && Finite(e.stepY), n, i,
+                 "position or step not finite");
+        r.Expect(Finite(e.heading) && e.heading >= 0 && e.heading < 1024, n, i, "heading outside 0..1024");
+        r.Expect(IsAngle(e.drawHeading), n, i, "draw heading outside 0..1023");
+        r.Expect(Finite(e.turnGoal) && Finite(e.turnRate) && Finite(e.speed), n, i, "turn or speed not finite");
+        r.Expect(Finite(e.memX) && Finite(e.memY) && Finite(e.auxA) && Finite(e.auxB), n, i,
+                 "remembered point or per-type value not finite");
+        r.Expect(Finite(e.alertTargetX) && Finite(e.alertTargetY) && Finite(e.alertOriginX) &&
+                     Finite(e.alertOriginY) && Finite(e.alertDistance),
+                 n, i, "alert point not finite");
+        r.Expect(Finite(e.scalePercent) && Finite(e.viewMargin) && Finite(e.pushStrength), n, i,
+                 "scale, margin or push not finite");
+        r.Expect(In(e.alertMode, 0, 2), n, i, "alert mode outside 0..2");
+        r.Expect(In(e.partCountA, 0, kEnemyPartsA) && In(e.partCountB, 0, kEnemyPartsB), n, i,
+                 "part count outside its list");
+        bool partsOwned = true;
+        for (int k = 0; k < kEnemyPartsA + kEnemyPartsB; ++k) {
+            const int p = k < kEnemyPartsA ? e.partsA[k] : e.partsB[k - kEnemyPartsA];
+            if (p < 0) continue;
+            if (p >= kPartSlots) {
+                partsOwned = false;
+                continue;
+            }
+            const EnemyPart& part = parts.slots[p];
+            if (part.state != 0 && part.host != i) partsOwned = false;
+        }
+        r.Expect(partsOwned, n, i, "a part in its lists is outside the table or hangs on another body");
+        liveTargets += e.target == 1 && e.state >= 2;
+    }
+    r.Expect(liveTargets <= targetCounter, n, -1, "more live targets than the target counter");
+}
+
+void CheckEnemyBullets(InvariantReport& r, const EnemyBulletTable& t) {
+    const char* n = "enemyBullets";
+    for (int i = 0; i < kBulletSlots; ++i) {
+        const EnemyBullet& b = t.slots[i];
+        r.Expect(In(b.state, 0, 3), n, i, "state outside 0..3");
+        if (b.state == 0) continue;
+        r.Expect(b.slot == i, n, i, "slot is not its index");
+        r.Expect(In(b.type, 0, kBulletTypes - 1), n, i, "type outside 0..25");
+        r.Expect(In(b.hostPart, -1, kPartSlots - 1) && In(b.parentBullet, -1, kBulletSlots - 1), n, i,
+                 "host part or parent bullet outside its table");
+        r.Expect(Finite(b.x) && Finite(b.y) && Finite(b.vx) && Finite(b.vy), n, i, "position or motion not finite");
+        r.Expect(Finite(b.speed) && Finite(b.acceleration) && Finite(b.scale), n, i, "speed or scale not finite");
+        r.Expect(IsAngle(b.heading) && IsAngle(b.facing), n, i, "heading or facing outside 0..1023");
+    }
+    r.Expect(Finite(t.alarmX) && Finite(t.alarmY), n, -1, "alarm point not finite");
+}
+
+void CheckEnemyParts(InvariantReport& r, const EnemyPartTable& t, const EnemyState& enemies) {
+    const char* n = "enemyParts";
+    for (int i = 0; i < kPartSlots; ++i) {
+        const EnemyPart& p = t.slots[i];
+        r.Expect(In(p.state, 0, 4), n, i, "state outside 0..4");
+        if (p.state == 0) continue;
+        r.Expect(In(p.type, 0, kPartTypes - 1), n, i, "type outside 0..38");
+        r.Expect(In(p.host, -1, kEnemySlots - 1) && In(p.parent, -1, kPartSlots - 1), n, i,
+                 "host or parent outside its table");
+        r.Expect(Finite(p.x) && Finite(p.y) && Finite(p.forward) && Finite(p.side), n, i,
+                 "position or offset not finite");
+        r.Expect(Finite(p.angle) && p.angle >= 0 && p.angle <= 1024, n, i, "angle outside 0..1024");
+        r.Expect(Finite(p.scale) && Finite(p.work), n, i, "scale or work value not finite");
+        // Parts are freed by their own update in the frame their host is freed.
+        if (In(p.host, 0, kEnemySlots - 1))
+            r.Expect(enemies.records[p.host].state != 0, n, i, "alive on a freed host");
+    }
+}
+
 namespace {
 
 // The text a one-value file holds as the game writes it.
@@ -281,6 +370,28 @@ std::string CheckRecordFiles(const std::filesystem::path& folder, const Game* sa
     return CheckValueFile(folder / "savess.dat", saved ? &counter : nullptr);
 }
 
+// The collection: one line of its 26 entries, one space between each two, as the game
+// writes it; with `saved`, exactly that game's entries (it writes them at shutdown).
+std::string CheckCollectionFile(const std::filesystem::path& folder, const Game* saved) {
+    std::string text;
+    if (!ReadWhole(folder / "zukan.dat", text)) return saved ? "zukan.dat: missing after the game saved it" : "";
+    std::istringstream in(text);
+    std::string whole;
+    for (int i = 0; i < kCollectionEntries; ++i) {
+        long long v = 0;
+        if (!(in >> v)) return "zukan.dat: fewer than 26 entries";
+        whole += (i ? " " : "") + std::to_string(v);
+    }
+    if (text != whole + "\n") return "zukan.dat: not one whole line of 26 entries";
+    if (saved) {
+        std::string own;
+        for (int i = 0; i < kCollectionEntries; ++i)
+            own += (i ? " " : "") + std::to_string(saved->collection.entries[i]);
+        if (whole != own) return "zukan.dat: not the game's own entries";
+    }
+    return "";
+}
+
 // Every save slot holds one whole line of 30 values.
 std::string CheckSaveSlotFiles(const std::filesystem::path& folder) {
     constexpr int kSlots = 60, kSlotValues = 30;
@@ -300,5 +411,6 @@ std::string CheckUserFiles(const std::string& folder, const Game* saved) {
     std::string fault = CheckSettingsFiles(folder, saved ? &saved->settings : nullptr);
     if (fault.empty()) fault = CheckRecordFiles(folder, saved);
     if (fault.empty()) fault = CheckSaveSlotFiles(folder);
+    if (fault.empty()) fault = CheckCollectionFile(folder, saved);
     return fault;
 }

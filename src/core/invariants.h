@@ -20,6 +20,9 @@ struct PlayerState;
 struct EffectsState;
 struct HudState;
 struct SoundState;
+struct EnemyState;
+struct EnemyBulletTable;
+struct EnemyPartTable;
 
 // Collects the first broken invariant; later ones are not looked at.
 class InvariantReport {
@@ -49,6 +52,11 @@ void CheckHazards(InvariantReport& r, const EffectsState& fx);
 void CheckWrecks(InvariantReport& r, const EffectsState& fx);
 void CheckHud(InvariantReport& r, const HudState& hud);
 void CheckSound(InvariantReport& r, const SoundState& s);
+// The enemy side: the enemy records against their layers' creation counts and the stage's
+// target counter, their part lists against the part table, the bullets and the parts.
+void CheckEnemies(InvariantReport& r, const EnemyState& t, const EnemyPartTable& parts, int targetCounter);
+void CheckEnemyBullets(InvariantReport& r, const EnemyBulletTable& t);
+void CheckEnemyParts(InvariantReport& r, const EnemyPartTable& t, const EnemyState& enemies);
 
 // The files the game writes under `folder` ("Option" in the game): every settings file,
 // record and save slot is absent or whole, as the game writes it (old or new content,

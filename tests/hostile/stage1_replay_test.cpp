@@ -3,9 +3,9 @@
 // parts in play.
 //
 // The replay is recorded from a live run through the real front end: until the stage
-// runs, Right and Return are pressed in turn (title, conversations, crew selection and
-// customize all go on with them); from the stage's first frame the fight script plays. So the recording
-// follows the scenes before the stage whatever their length.
+// runs, the menu keys of front_end_driver.h; from the stage's first frame the fight
+// script plays. So the recording follows the scenes before the stage whatever their
+// length.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +21,7 @@
 #include "core/null_kit.h"
 #include "core/replay.h"
 #include "core/scripted_input.h"
+#include "front_end_driver.h"
 #include "test_folder.h"
 
 namespace fs = std::filesystem;
@@ -42,30 +43,7 @@ ScriptedInput FightScript() {
     return s;
 }
 
-// Set while the stage loop runs (the scenes before it count frames in the stage's
-// frame counter too).
-bool inStage = false;
-
-// The last scene entered, for a readable failure.
-std::string lastScene;
-
-// The real scenes, with the stage loop watched.
-SceneTable WatchedScenes() {
-    SceneTable t = GameScenes();
-    t.title = [](Game& g) { lastScene = "title"; return GameScenes().title(g); };
-    t.crewSelect = [](Game& g, uint8_t& b) { lastScene = "crew selection"; return GameScenes().crewSelect(g, b); };
-    t.conversation = [](Game& g, uint8_t& b, int n) { lastScene = "conversation"; return GameScenes().conversation(g, b, n); };
-    t.customize = [](Game& g, uint8_t& b) { lastScene = "customize"; return GameScenes().customize(g, b); };
-    t.stageLoop = [](Game& g) {
-        inStage = true;
-        GameScenes().stageLoop(g);
-        inStage = false;
-    };
-    return t;
-}
-
-// Before the stage: Return page after page in conversations, elsewhere Right, then
-// Return, every 128 frames. In the stage: the fight script.
+// Before the stage: the menu keys. In the stage: the fight script.
 class FightInput : public InputSource {
 public:
     Game* game = nullptr;
@@ -74,16 +52,7 @@ public:
 
     RawInput Next() override {
         if (!inStage && stageFrames == 0) {
-            RawInput r;
-            const int phase = waited_++ % 128;
-            if (lastScene == "conversation") {
-                if (phase % 8 == 0) r.keys[kKeyReturn] = 1;  // page after page
-            } else {
-                // Right moves the crew cursor off the lead; Return confirms half a cycle
-                // later; each comes after the 48 frames of a refusal's warning.
-                if (phase < 3) r.keys[kKeyArrowRight] = 1;
-                if (phase == 64) r.keys[kKeyReturn] = 1;
-            }
+            RawInput r = MenuKeys(waited_++);
             if (waited_ > 8000) r.closeRequested = true;  // the stage never came
             return r;
         }

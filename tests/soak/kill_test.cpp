@@ -24,6 +24,7 @@
 #include "core/invariants.h"
 #include "core/null_kit.h"
 #include "core/scripted_input.h"
+#include "persist/collection.h"
 #include "persist/hiscores.h"
 #include "persist/save_slots.h"
 #include "persist/screenshot_counter.h"
@@ -83,7 +84,6 @@ GameProgress Progress(bool fresh) {
 DateTime When(bool fresh) { return fresh ? DateTime{2026, 12, 15, 23, 59, 0} : DateTime{2026, 1, 2, 3, 4, 0}; }
 
 // Everything the game writes under "Option/", each with its old and its new content.
-// The collection joins this table when it lands.
 struct Writer {
     const char* name;
     std::function<void(const std::string& optionFolder, bool fresh)> write;
@@ -104,6 +104,12 @@ const std::vector<Writer>& Writers() {
              }
          }},
         {"screenshot counter", [](const std::string& f, bool fresh) { SaveScreenshotCounter(fresh ? 12 : 4321, f); }},
+        {"collection",
+         [](const std::string& f, bool fresh) {
+             Collection c;
+             for (int i = 0; i < kCollectionEntries; i += fresh ? 1 : 5) c.entries[i] = kCollected;
+             SaveCollection(c, f + "/zukan.dat");
+         }},
     };
     return writers;
 }

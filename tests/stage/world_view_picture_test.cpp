@@ -9,6 +9,7 @@
 
 #include "core/game.h"
 #include "core/sdl_kit.h"
+#include "enemy/enemy_table.h"
 #include "stage/common_images.h"
 #include "stage/stage_flow.h"
 
@@ -57,6 +58,9 @@ protected:
         LoadCommonImages(*g);
         g->progress.stage = 1;
         ASSERT_TRUE(StartStage(*g));
+        // The ground alone: the enemies, and the arrows the panel points at targets
+        // with, are drawn over the view where the samples lie.
+        ClearEnemies(*g);
     }
     void TearDown() override { kit.PlatformEnd(); }
 
