@@ -91,8 +91,9 @@ std::string UsageText() {
            "  --version        show the version and exit\n"
            "\n"
            "The options change this run only; the settings files are not rewritten for them.\n"
-           "Without --home the settings and saves live beside the game when its folder is\n"
-           "writable, otherwise in $XDG_DATA_HOME/tarkoven (~/.local/share/tarkoven).\n";
+           "Without --home the settings and saves live beside the game in its build tree\n"
+           "(when that folder is writable), otherwise in $XDG_DATA_HOME/tarkoven\n"
+           "(by default ~/.local/share/tarkoven).\n";
 }
 
 std::string VersionText() { return std::string("tarkoven ") + TARKOVEN_VERSION + "\n"; }
