@@ -9,6 +9,8 @@
 #include <regex>
 #include <string>
 
+#include "test_folder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -43,9 +45,9 @@ std::string Field(const std::string& out, const std::string& name) {
 
 class SoakTool : public testing::Test {
 protected:
-    // One folder per test: CTest runs them side by side.
-    fs::path dir = fs::path(testing::TempDir()) /
-                   ("tarkoven_soak_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    // One folder per test and process: CTest runs them side by side, and other
+    // checkouts on the machine run the same tests.
+    fs::path dir = OwnTestFolder();
 
     void SetUp() override {
         if (!fs::exists(kTool)) GTEST_SKIP() << "tarkoven-tool is not built";
