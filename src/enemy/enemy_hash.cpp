@@ -4,7 +4,7 @@
 
 void HashRecord(StateHasher& h, const EnemyState& t) {
     h.Add(t.lowerCount), h.Add(t.normalCount), h.Add(t.upperCount);
-    h.Add(t.movingWallX), h.Add(t.movingWallY);
+    h.Add(t.movingWallX), h.Add(t.movingWallY), h.Add(t.bossPhase), h.Add(t.bossMarkX);
     for (const Enemy& e : t.records) {
         h.Add(e.state);
         if (e.state == 0) continue;  // a free slot holds the defaults

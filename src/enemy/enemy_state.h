@@ -113,5 +113,10 @@ struct EnemyState {
     // The moving walls of some stages; 0 or less = none.
     double movingWallX = 0;
     double movingWallY = 0;
+    // The boss fights: how far an entrance or fight has come (its meaning is each boss's
+    // own; -1 before anything), and on stage 4 the x of the boss tank's front as it
+    // drives in, which the falling trees watch.
+    int16_t bossPhase = -1;
+    int16_t bossMarkX = -1;
     EnemyImages images;
 };

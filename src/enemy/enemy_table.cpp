@@ -223,4 +223,5 @@ void ClearEnemies(Game& g) {
     }
     t.lowerCount = t.normalCount = t.upperCount = 0;
     t.movingWallX = t.movingWallY = 0;
+    t.bossPhase = t.bossMarkX = -1;
 }

@@ -5,6 +5,7 @@
 
 #include "audio/sound.h"
 #include "core/game.h"
+#include "enemy/boss_frame.h"
 #include "effects/wrecks.h"
 #include "enemy/enemy_behaviour.h"
 #include "enemy/enemy_table.h"
@@ -53,7 +54,8 @@ void RunEnemyBehaviour(Game& g, Enemy& e) {
     case 20:
     case 21:
     case 22: FortressGunBehaviour(g, e); break;
-    default: break;  // 23 never acts; the stage-bound types belong to their stages
+    case 23: break;  // never acts
+    default: RunStageBoundBehaviour(g, e); break;  // 24..34 by stage
     }
 }
 

@@ -14,8 +14,6 @@
 #include "stage/camera.h"
 #include "stage/geometry.h"
 
-namespace {
-
 void FlightCells(EnemyBullet& b) {
     if (b.age % 3 != 0) return;
     b.cell += 1;
@@ -28,6 +26,8 @@ void DyingCells(EnemyBullet& b) {
     b.cell += 1;
     if (b.cell > 11) b.state = 0;
 }
+
+namespace {
 
 void VelocityFromHeading(const Game& g, EnemyBullet& b) {
     const int h = NormalizeAngle(b.heading);
@@ -267,12 +267,6 @@ void Debris(Game& g, EnemyBullet& b) {
         SpawnEffect(g, b.counter, 1, b.x, b.y, RandomAngle(g), 0, 0);
 }
 
-// The stage-bound types 16..25 belong to single boss stages; until a stage's own
-// behaviour is written, such a bullet is freed on its first run.
-void StageType(Game& g, EnemyBullet& b) {
-    (void)g;
-    b.state = 0;
-}
 
 }  // namespace
 
@@ -294,6 +288,6 @@ void RunBulletType(Game& g, EnemyBullet& b) {
     case kBulletGrenade: Grenade(g, b); break;
     case kBulletSightBeam: RunSightBeam(g, b); break;
     case kBulletDebris: Debris(g, b); break;
-    default: StageType(g, b); break;
+    default: RunStageBullet(g, b); break;  // 16..25 by stage
     }
 }

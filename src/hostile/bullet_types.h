@@ -13,6 +13,15 @@ void RunBulletType(Game& g, EnemyBullet& b);
 void RunLaser(Game& g, EnemyBullet& b);
 void RunBeamSegment(Game& g, EnemyBullet& b);
 void RunSightBeam(Game& g, EnemyBullet& b);
+// The stage-bound types 16..25, chosen by stage; a type the stage gives no behaviour is
+// freed on its first run.
+void RunStageBullet(Game& g, EnemyBullet& b);
+void RunStage8Shell(Game& g, EnemyBullet& b);
+
+// The general animations: the flight loop (cells 4..7) and the dying cells (8..11), after
+// which the bullet is freed.
+void FlightCells(EnemyBullet& b);
+void DyingCells(EnemyBullet& b);
 
 // The allied units are the enemy slots from 256 on; enemy bullets hurt them.
 constexpr int kFirstAlliedUnit = 256;

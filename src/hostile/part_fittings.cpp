@@ -50,7 +50,7 @@ void RunHatchCover(Game& g, EnemyPart& p, Enemy& host) {
 
 // A track wheel turns its picture with the distance it moved, backward when it moves
 // against its host's facing.
-void RunTrackWheel(Game& g, EnemyPart& p, Enemy& host) {
+void RunTrackWheel(Game& g, EnemyPart& p, Enemy& host, int factor) {
     int32_t& phase = p.counter[0];
     int32_t& speed = p.counter[1];
     int32_t& baseCell = p.counter[2];
@@ -78,7 +78,7 @@ void RunTrackWheel(Game& g, EnemyPart& p, Enemy& host) {
         const double moved = std::hypot(p.x - px, p.y - py);
         const int direction = AngleTo(px, py, p.x, p.y);
         const bool backward = std::abs(AngleDiff(direction, host.drawHeading)) >= 256;
-        speed = int32_t(std::trunc(32 * moved * (backward ? -1 : 1)));
+        speed = int32_t(std::trunc(factor * moved * (backward ? -1 : 1)));
     }
     frames += 1;
 }

@@ -14,19 +14,20 @@ namespace {
 
 constexpr int kCountdown = 120;
 constexpr int kBeamAt = 70;
+constexpr double kMuzzle = 63;
 
-void SpawnLaser(Game& g, const EnemyPart& p, int index, int width) {
+}  // namespace
+
+void SpawnPartLaser(Game& g, const EnemyPart& p, int index, int width, double muzzleForward) {
     const int slot =
         SpawnEnemyBullet(g, true, kBulletLaser, true, p.x, p.y, 0, std::trunc(p.angle), -1);
     if (slot < 0) return;
     EnemyBullet& b = g.enemyBullets.slots[slot];
     b.hostPart = int16_t(index);
     b.counter = width;
-    b.muzzleForward = 63;
+    b.muzzleForward = muzzleForward;
     b.muzzleSide = 0;
 }
-
-}  // namespace
 
 void RunFortressLaser(Game& g, EnemyPart& p, int index, Enemy& host) {
     int16_t& countdown = p.trigger;
@@ -56,12 +57,12 @@ void RunFortressLaser(Game& g, EnemyPart& p, int index, Enemy& host) {
         } else {
             if (countdown == kCountdown) {
                 RequestSound(g, 28);
-                SpawnLaser(g, p, index, 0);
+                SpawnPartLaser(g, p, index, 0, kMuzzle);
             }
             if (countdown == kBeamAt) {
                 stop = 1;
                 RequestSound(g, 30);
-                SpawnLaser(g, p, index, 16);
+                SpawnPartLaser(g, p, index, 16, kMuzzle);
             }
             countdown -= 1;
             p.angle = TurnToward(target, p.angle, 0.2);

@@ -1,5 +1,6 @@
 // Choosing a part's behaviour by its type.
 #include "core/game.h"
+#include "hostile/boss_parts.h"
 #include "hostile/part_types.h"
 #include "hostile/parts.h"
 
@@ -25,10 +26,9 @@ void RunPartType(Game& g, EnemyPart& p, int index) {
     case kPartFortressLaser: RunFortressLaser(g, p, index, host); break;
     case kPartGateCover: RunGateCover(g, p, host); break;
     default:
-        // The stage-bound types 24..38 belong to the boss stages and stages 9 to 25;
-        // until a stage's own behaviour is written such a part is freed on its first run.
-        // Types 15 to 17 and 20 to 23 have no behaviour.
-        if (p.type >= 24) p.state = 0;
+        // The stage-bound types 24..38 act by stage; types 15 to 17 and 20 to 23 have no
+        // behaviour.
+        if (p.type >= 24) RunStagePart(g, p, index, host);
         break;
     }
 }

@@ -13,10 +13,14 @@ void RunVariantTurret(Game& g, EnemyPart& p, Enemy& host);  // types 0 and 6
 void RunFixedGun(Game& g, EnemyPart& p, Enemy& host);       // types 1, 2, 5 and 10
 void RunPopUp(Game& g, EnemyPart& p, Enemy& host);          // types 3 and 4
 void RunFortressLaser(Game& g, EnemyPart& p, int index, Enemy& host);  // type 18
+// A laser (width 0: the harmless aiming line) from the muzzle ahead of the part, which it
+// follows and whose countdown is its strength.
+void SpawnPartLaser(Game& g, const EnemyPart& p, int index, int width, double muzzleForward);
 
 // The fittings that do not aim.
 void RunHatchCover(Game& g, EnemyPart& p, Enemy& host);    // type 7
-void RunTrackWheel(Game& g, EnemyPart& p, Enemy& host);    // type 8
+// Type 8 turns its picture 32 times the distance moved; the boss tracks use their own factor.
+void RunTrackWheel(Game& g, EnemyPart& p, Enemy& host, int factor = 32);  // type 8
 void RunPropeller(Game& g, EnemyPart& p, Enemy& host);     // type 9
 void RunRecoilBarrel(Game& g, EnemyPart& p, Enemy& host);  // type 11
 void RunLaunchRail(Game& g, EnemyPart& p, Enemy& host);    // types 12 and 13

@@ -13,6 +13,7 @@
 #include "effects/hud.h"
 #include "effects/wrecks.h"
 #include "enemy/enemy_table.h"
+#include "enemy/stage_graphics.h"
 #include "hostile/bullets.h"
 #include "hostile/parts.h"
 #include "player/shots.h"
@@ -127,7 +128,7 @@ bool StartStageWithMap(Game& g, const std::string& mapPath) {
     g.camera.viewRotation = g.map.startAngle;
     LoadChipSheets(g, row.chipSet);
     LoadBackgroundImages(g);
-    // The stage graphics of the enemy groups load here when the enemy tables exist.
+    LoadStageGraphics(g, stage);
 
     LoadMusic(g, g.stage.musicNumber);
     if (g.sound.playingSlot != 0) PlayMusicSlot(g, 0);
@@ -141,6 +142,7 @@ bool StartStageWithMap(Game& g, const std::string& mapPath) {
 }
 
 void EndStage(Game& g) {
+    FreeStageGraphics(g);
     g.kit.DeleteHandle(g.stage.resultImage);
     g.stage.resultImage = -1;
     g.stage.paused = 0;

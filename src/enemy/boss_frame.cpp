@@ -1,0 +1,124 @@
+// The frame every boss body shares and the choice of the stage-bound behaviours.
+#include "enemy/boss_frame.h"
+
+#include <algorithm>
+
+#include "audio/sound.h"
+#include "core/game.h"
+#include "effects/effects.h"
+#include "enemy/boss_types.h"
+#include "enemy/enemy_table.h"
+#include "enemy/enemy_types.h"
+#include "hostile/parts.h"
+#include "stage/camera.h"
+#include "stage/geometry.h"
+
+namespace {
+
+using Behaviour = void (*)(Game&, Enemy&);
+constexpr int kFirstStageType = 24;
+constexpr int kStageTypes = kEnemyTypes - kFirstStageType;  // 24..34
+
+struct StageBehaviours {
+    int firstStage, lastStage;
+    Behaviour types[kStageTypes];
+};
+
+// One row per stage group; a later stage adds its row and nothing else changes.
+constexpr StageBehaviours kStageBehaviours[] = {
+    {4, 4, {BossTankBehaviour, BossGateBehaviour, FallingTreeBehaviour}},
+    {8, 8, {BattleshipBehaviour, LiftBehaviour, LiftBaseBehaviour, HoverCraftBehaviour}},
+};
+
+constexpr int kGaugeFull = 150;
+constexpr int kBossDeathSound = 19;
+constexpr int kBossDeathEffect = 32;
+constexpr int kBossDeathShake = 60;
+
+}  // namespace
+
+void RunStageBoundBehaviour(Game& g, Enemy& e) {
+    const int index = e.type - kFirstStageType;
+    if (index < 0 || index >= kStageTypes) return;
+    const int stage = g.progress.stage;
+    for (const StageBehaviours& row : kStageBehaviours) {
+        if (stage < row.firstStage || stage > row.lastStage) continue;
+        if (row.types[index]) row.types[index](g, e);
+        return;
+    }
+}
+
+void InitBossBody(Game& g, Enemy& e, int hitPoints) {
+    e.hitPoints = e.maxHitPoints = hitPoints;
+    SetEnemyReward(g, e, hitPoints, true, true, true);
+    e.stepX = e.stepY = 0;
+}
+
+void SetBossHullCircles(Enemy& e) {
+    SetCircles(e, {{40, -40, -19}, {40, -40, 19}, {40, 33, -19}, {40, 33, 19}, {61, 0, 0},
+                   {10, 66, 48}, {10, 66, -48}, {10, -66, 48}, {10, -66, -48}});
+}
+
+int BossGaugeLength(int hitPoints, int maxHitPoints) {
+    const int m = maxHitPoints > 0 ? maxHitPoints : 10;
+    int length = int(int64_t(hitPoints) * kGaugeFull / m);
+    if (length < 1 && hitPoints > 0) length = 1;
+    // A boss that took more than its last hit points would draw the bar backwards over
+    // the gauge frame.
+    return std::clamp(length, 0, kGaugeFull);
+}
+
+void ShowBossGauge(Game& g, const Enemy& e) {
+    g.hud.bossGaugeShown = 1;
+    g.hud.bossGaugeLength = int16_t(BossGaugeLength(e.hitPoints, e.maxHitPoints));
+}
+
+bool RunBossDeath(Game& g, Enemy& e, const BossDeath& d) {
+    if (e.state == 3) {
+        e.state = 4;
+        e.age = 1;
+        if (d.opening == BossOpening::kLarge) {
+            ExplosionLarge(g, e.x, e.y);
+        } else {
+            ExplosionMedium(g, e.x, e.y);
+        }
+        if (d.holdsClear) g.stage.clearTimer = 0;
+        return false;
+    }
+    if (e.state != 4) return false;
+    if (d.holdsClear) g.stage.clearTimer = 0;
+    if (e.age >= d.end) {
+        LeaveEnemyWreck(g, e, d.wreckKind, kBossDeathSound);
+        StartScreenShake(g.camera, kBossDeathShake);
+        if (d.stopsMusic) StopMusic(g);
+        return true;
+    }
+    if (e.age % d.every == 0) {
+        ExplosionSmallNear(g, e.x, e.y, 96, 96);
+    } else if (e.age % d.every == d.every / 2) {
+        ExplosionTinyNear(g, e.x, e.y);
+    }
+    if (e.age == d.largeAt) {
+        ExplosionLarge(g, e.x, e.y);
+        SpawnEffect(g, kBossDeathEffect, 1, e.x, e.y, 0, 0, 0);
+    }
+    return false;
+}
+
+Enemy* CreateBossRecord(Game& g, int code, double x, double y, int heading) {
+    Enemy* e = CreateEnemy(g, code, NormalizeAngle(heading), 0, 0, false, false, false, x, y);
+    if (e) e->viewMargin = 32;
+    return e;
+}
+
+int AddBossPart(Game& g, Enemy& e, bool upper, int listSlot, int type, double forward,
+                double side, int angle, int parent) {
+    if (upper) return AttachPart(g, e.slot, listSlot, angle, type, parent, 0, forward, side);
+    if (listSlot < 0 || listSlot >= kEnemyPartsA) return -1;
+    const int index =
+        AddPart(g, listSlot, type, forward, side, NormalizeAngle(angle), e.slot, parent, 0);
+    if (index < 0) return -1;
+    e.partsA[listSlot] = int16_t(index);
+    e.partCountA = int16_t(std::max<int>(e.partCountA, listSlot + 1));
+    return index;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The boss bodies of stages 4 and 8 and the records of their entrances, one function per
+// stage-bound type; the boss frame chooses them by stage.
+#include "enemy/enemy_state.h"
+
+struct Game;
+
+// Stage 4: the boss tank behind its gate, the gate, and the trees along its way in.
+void BossTankBehaviour(Game& g, Enemy& e);     // 24
+void BossGateBehaviour(Game& g, Enemy& e);     // 25
+void FallingTreeBehaviour(Game& g, Enemy& e);  // 26
+
+// Stage 8: the battleship on its lift, the lift, the lift's base and the hover craft that
+// rises from the battleship's wreck.
+void BattleshipBehaviour(Game& g, Enemy& e);  // 24
+void LiftBehaviour(Game& g, Enemy& e);        // 25
+void LiftBaseBehaviour(Game& g, Enemy& e);    // 26
+void HoverCraftBehaviour(Game& g, Enemy& e);  // 27
+
+// Boss phases of stage 4.
+constexpr int16_t kGateClosed = 0;
+constexpr int16_t kDrivingIn = 1;
+constexpr int16_t kStoppedIn = 2;
+constexpr int16_t kFighting = 3;
+// Stage 8: the lift has opened and the battleship rises.
+constexpr int16_t kLiftOpen = 1;
+
+// Where the stage-4 boss waits, where the camera takes it over, and where it stops.
+constexpr double kBossTankWaitX = 2240;
+constexpr double kBossTankCameraX = 1776;
+constexpr double kBossTankBrakeX = 864;
+// The stage-8 arena: its centre line and the band the hover craft keeps to.
+constexpr double kArenaCentreX = 592;
+constexpr double kHoverBandLeft = 448;
+constexpr double kHoverBandRight = 736;

@@ -1,0 +1,81 @@
+// The stage graphics, by stage group: which picture fills which cells of which type row.
+#include "enemy/stage_graphics.h"
+
+#include "core/game.h"
+
+namespace {
+
+enum class Row { kBody, kPart, kBullet };
+
+struct StageCut {
+    int firstStage, lastStage;
+    Row row;
+    int type;
+    const char* path;
+    int cells, columns, rows, w, h;  // one whole picture when cells is 1
+};
+
+constexpr int kFirstStageType = 24;    // enemy bodies and parts
+constexpr int kFirstStageBullet = 16;
+
+constexpr StageCut kStageCuts[] = {
+    // Stage 4: the boss tank, its gate and the trees on its road.
+    {4, 4, Row::kBody, 24, "data/enemy/stage4/boss.bmp", 1, 1, 1, 0, 0},
+    {4, 4, Row::kBody, 25, "data/enemy/stage4/gate.bmp", 1, 1, 1, 0, 0},
+    {4, 4, Row::kBody, 26, "data/enemy/stage4/tree1.bmp", 7, 1, 7, 320, 128},
+    {4, 4, Row::kPart, 24, "data/enemy/stage4/bosspart1.bmp", 1, 1, 1, 0, 0},
+    {4, 4, Row::kPart, 25, "data/enemy/stage4/bosspart2.bmp", 1, 1, 1, 0, 0},
+    {4, 4, Row::kPart, 26, "data/enemy/stage4/bosspart3.bmp", 4, 2, 2, 32, 32},
+    {4, 4, Row::kPart, 27, "data/enemy/stage4/cata.bmp", 4, 2, 2, 80, 64},
+    {4, 4, Row::kPart, 28, "data/enemy/stage4/gateparts.bmp", 2, 1, 2, 32, 80},
+    // Stage 8: the battleship, its lift and the hover craft.
+    {8, 8, Row::kBody, 24, "data/enemy/stage8/boss.bmp", 1, 1, 1, 0, 0},
+    {8, 8, Row::kBody, 25, "data/enemy/stage8/lift.bmp", 1, 1, 1, 0, 0},
+    {8, 8, Row::kBody, 26, "data/enemy/stage8/lift_under.bmp", 1, 1, 1, 0, 0},
+    {8, 8, Row::kBody, 27, "data/enemy/stage8/boss2.bmp", 1, 1, 1, 0, 0},
+    {8, 8, Row::kPart, 24, "data/enemy/stage8/bosspart1.bmp", 4, 2, 2, 128, 128},
+    {8, 8, Row::kPart, 25, "data/enemy/stage8/bosspart2.bmp", 1, 1, 1, 0, 0},
+    {8, 8, Row::kPart, 27, "data/enemy/stage4/cata.bmp", 4, 2, 2, 80, 64},
+    {8, 8, Row::kPart, 28, "data/enemy/stage8/liftparts.bmp", 2, 2, 1, 128, 256},
+    {8, 8, Row::kPart, 29, "data/enemy/stage8/lift_underparts.bmp", 1, 1, 1, 0, 0},
+    {8, 8, Row::kPart, 30, "data/enemy/stage8/boss2parts1.bmp", 1, 1, 1, 0, 0},
+    {8, 8, Row::kPart, 31, "data/enemy/stage8/boss2parts2.bmp", 1, 1, 1, 0, 0},
+    {8, 8, Row::kPart, 32, "data/enemy/stage8/boss2parts3.bmp", 1, 1, 1, 0, 0},
+    {8, 8, Row::kPart, 33, "data/enemy/stage8/zenchou.bmp", 1, 1, 1, 0, 0},
+    {8, 8, Row::kBullet, 16, "data/bullet/stage8/b16.png", 12, 4, 3, 64, 64},
+};
+
+int* RowOf(Game& g, Row row, int type) {
+    switch (row) {
+    case Row::kBody: return g.enemies.images.body[type];
+    case Row::kPart: return g.enemyParts.images.cell[type];
+    case Row::kBullet: return g.enemyBullets.images.bullet[type];
+    }
+    return nullptr;
+}
+
+template <std::size_t N>
+void FreeRows(Game& g, int (*rows)[N], int first, int end) {
+    for (int t = first; t < end; ++t) DeleteHandles(g.kit, rows[t]);
+}
+
+}  // namespace
+
+void LoadStageGraphics(Game& g, int stage) {
+    FreeStageGraphics(g);
+    for (const StageCut& c : kStageCuts) {
+        if (stage < c.firstStage || stage > c.lastStage) continue;
+        int* row = RowOf(g, c.row, c.type);
+        if (c.cells == 1) {
+            row[0] = g.kit.LoadImage(c.path);
+        } else {
+            g.kit.LoadImageStrip(c.path, c.cells, c.columns, c.rows, c.w, c.h, row);
+        }
+    }
+}
+
+void FreeStageGraphics(Game& g) {
+    FreeRows(g, g.enemies.images.body, kFirstStageType, kEnemyTypes);
+    FreeRows(g, g.enemyParts.images.cell, kFirstStageType, kPartTypes);
+    FreeRows(g, g.enemyBullets.images.bullet, kFirstStageBullet, kBulletTypes);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The parts of the stage-bound types 24..38, chosen by stage: the guns, tracks, doors,
+// lifts, rotors, laser and warning lights of the bosses of stages 4 and 8, and what they
+// share.
+#include "hostile/part_state.h"
+
+struct Game;
+struct Enemy;
+
+// A part type the stage gives no behaviour is freed on its first run.
+void RunStagePart(Game& g, EnemyPart& p, int index, Enemy& host);
+
+// Stage 4.
+void RunSideCannon(Game& g, EnemyPart& p, int index, Enemy& host);     // 24
+void RunTopTwinGun(Game& g, EnemyPart& p, int index, Enemy& host);     // 25
+void RunSmallSideGun(Game& g, EnemyPart& p, int index, Enemy& host);   // 26
+void RunBossTrack(Game& g, EnemyPart& p, int index, Enemy& host);      // 27, also stage 8
+void RunGateDoor(Game& g, EnemyPart& p, int index, Enemy& host);       // 28
+
+// Stage 8.
+void RunHeavyCannon(Game& g, EnemyPart& p, int index, Enemy& host);    // 24
+void RunRidingTwinGuns(Game& g, EnemyPart& p, int index, Enemy& host); // 25
+void RunLiftDoor(Game& g, EnemyPart& p, int index, Enemy& host);       // 28
+void RunLiftPlatform(Game& g, EnemyPart& p, int index, Enemy& host);   // 29
+void RunRotor(Game& g, EnemyPart& p, int index, Enemy& host);          // 30, 31
+void RunBossLaser(Game& g, EnemyPart& p, int index, Enemy& host);      // 32
+void RunWarningLight(Game& g, EnemyPart& p, int index, Enemy& host);   // 33
+
+// ---- shared steps
+// The first run of a boss gun: live, no score, first cell. True on that run.
+bool StartBossGun(EnemyPart& p, double viewMargin);
+// Destroyed parts are gone on their next run; true then.
+bool GoneAfterDestroyed(EnemyPart& p);
+int PartAngleToTank(const Game& g, const EnemyPart& p);
+// No wall between the part and the tank, looking along the part's angle.
+bool PartSightClear(const Game& g, const EnemyPart& p);
+// A shell of the lower layer from (forward, side) along the part's angle, its speed scaled,
+// refused more than 64 outside the view and after the clear.
+void FirePartShell(Game& g, const EnemyPart& p, int type, double speed, double forward,
+                   double side);
+// The twin gun's burst: pairs of shells from (28, -7) and (28, 7) every 5 counts from 15 up
+// to lastPair, ending at 55; between bursts it turns toward the tank at 3.6, during them at
+// 0.6. A new burst starts every `interval` frames of age when aimed (and `sightClear`).
+void RunTwinGunBurst(Game& g, EnemyPart& p, int lastPair, bool sightClear);

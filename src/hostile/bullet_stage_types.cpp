@@ -1,0 +1,89 @@
+// The bullet types that mean something different on each boss stage, chosen by stage,
+// and the stage-8 battleship's shell, which bursts into a star of heavy shells where it
+// strikes.
+#include <cmath>
+
+#include "audio/sound.h"
+#include "core/game.h"
+#include "hostile/bullet_types.h"
+#include "hostile/bullets.h"
+#include "stage/geometry.h"
+
+namespace {
+
+using BulletBehaviour = void (*)(Game&, EnemyBullet&);
+constexpr int kFirstStageBullet = 16;
+constexpr int kStageBullets = kBulletTypes - kFirstStageBullet;  // 16..25
+
+struct StageBullets {
+    int firstStage, lastStage;
+    BulletBehaviour types[kStageBullets];
+};
+
+// One row per stage group; a later stage adds its row and nothing else changes.
+constexpr StageBullets kStageBulletRows[] = {
+    {8, 8, {RunStage8Shell}},
+};
+
+constexpr int kHard = 2;
+
+// Four directions on EASY and NORMAL, six on HARD and ULTRA, each with a slower shell
+// turned a little further.
+void BurstStage8Shell(Game& g, const EnemyBullet& b) {
+    const bool hard = g.progress.difficulty >= kHard;
+    const int count = hard ? 6 : 4;
+    const int step = hard ? 171 : 256;
+    const int turn = hard ? 86 : 128;
+    for (int i = 0; i < count; ++i) {
+        const int d = NormalizeAngle(b.heading + i * step);
+        const double x = OffsetX(g, b.x, 16, 0, d);
+        const double y = OffsetY(g, b.y, 16, 0, d);
+        SpawnEnemyBullet(g, true, kBulletShellHeavy, false, x, y, b.baseSpeed / 2, d, 64);
+        SpawnEnemyBullet(g, true, kBulletShellHeavy, false, x, y, b.baseSpeed / 3,
+                         NormalizeAngle(d + turn), 64);
+    }
+}
+
+}  // namespace
+
+void RunStageBullet(Game& g, EnemyBullet& b) {
+    const int type = b.type - kFirstStageBullet;
+    const int stage = g.progress.stage;
+    if (type >= 0 && type < kStageBullets) {
+        for (const StageBullets& row : kStageBulletRows) {
+            if (stage < row.firstStage || stage > row.lastStage) continue;
+            if (row.types[type]) {
+                row.types[type](g, b);
+                return;
+            }
+            break;
+        }
+    }
+    b.state = 0;  // no behaviour on this stage
+}
+
+void RunStage8Shell(Game& g, EnemyBullet& b) {
+    switch (b.state) {
+    case 1:
+        RequestSound(g, 22);
+        b.circleRadius[0] = 13;
+        b.circleForward[0] = b.circleSide[0] = 0;
+        b.counter = 0;
+        b.state = 2;
+        break;
+    case 2:
+        b.x += b.vx;
+        b.y += b.vy;
+        FlightCells(b);
+        break;
+    case 3:
+        // Only a shell that strikes bursts; one that leaves the view vanishes whole.
+        if (b.counter == 0) {
+            b.counter = 1;
+            if (!g.stage.cleared) BurstStage8Shell(g, b);
+        }
+        DyingCells(b);
+        break;
+    default: break;
+    }
+}

@@ -1,0 +1,92 @@
+// The pictures of the boss stages load with the cuts the bosses are drawn with, and go
+// again after the stage without touching the common pictures.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "core/game.h"
+#include "core/sdl_kit.h"
+#include "enemy/enemy_table.h"
+#include "enemy/stage_graphics.h"
+
+namespace {
+
+struct StageGraphicsTest : ::testing::Test {
+    SdlKit kit;
+    std::unique_ptr<Game> g;
+
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        kit.ChangeWindowMode(true);
+        ASSERT_EQ(kit.PlatformInit(), 0);
+        kit.SetScreenMode(640, 480, 32, 60);
+        kit.SetTransparentColor(255, 0, 255);
+        g = std::make_unique<Game>(kit);
+    }
+    void TearDown() override {
+        g.reset();
+        kit.PlatformEnd();
+    }
+    void ExpectCells(const int* row, int cells, int w, int h, const char* what, int type) {
+        for (int i = 0; i < cells; ++i) {
+            int cw = 0, ch = 0;
+            ASSERT_TRUE(kit.GetImageSize(row[i], &cw, &ch)) << what << " " << type << " " << i;
+            if (w > 0) {
+                EXPECT_EQ(cw, w) << what << " " << type;
+                EXPECT_EQ(ch, h) << what << " " << type;
+            }
+        }
+        if (cells < 16) EXPECT_EQ(row[cells], -1) << what << " " << type;
+    }
+};
+
+struct Cut {
+    char row;  // b body, p part, s shell
+    int type, cells, w, h;
+};
+
+TEST_F(StageGraphicsTest, EveryBossPictureLoadsWithItsCut) {
+    struct StageCuts {
+        int stage;
+        std::vector<Cut> cuts;
+    };
+    const StageCuts stages[] = {
+        {4,
+         {{'b', 24, 1, 0, 0}, {'b', 25, 1, 0, 0}, {'b', 26, 7, 320, 128}, {'p', 24, 1, 0, 0},
+          {'p', 25, 1, 0, 0}, {'p', 26, 4, 32, 32}, {'p', 27, 4, 80, 64}, {'p', 28, 2, 32, 80}}},
+        {8,
+         {{'b', 24, 1, 0, 0}, {'b', 25, 1, 0, 0}, {'b', 26, 1, 0, 0}, {'b', 27, 1, 0, 0},
+          {'p', 24, 4, 128, 128}, {'p', 25, 1, 0, 0}, {'p', 27, 4, 80, 64},
+          {'p', 28, 2, 128, 256}, {'p', 29, 1, 0, 0}, {'p', 30, 1, 0, 0}, {'p', 31, 1, 0, 0},
+          {'p', 32, 1, 0, 0}, {'p', 33, 1, 0, 0}, {'s', 16, 12, 64, 64}}},
+    };
+    for (const StageCuts& s : stages) {
+        LoadStageGraphics(*g, s.stage);
+        for (const Cut& c : s.cuts) {
+            const int* row = c.row == 'b'   ? g->enemies.images.body[c.type]
+                             : c.row == 'p' ? g->enemyParts.images.cell[c.type]
+                                            : g->enemyBullets.images.bullet[c.type];
+            ExpectCells(row, c.cells, c.w, c.h, s.stage == 4 ? "stage 4" : "stage 8", c.type);
+        }
+    }
+    FreeStageGraphics(*g);
+    for (int t = 24; t < kEnemyTypes; ++t) EXPECT_EQ(g->enemies.images.body[t][0], -1);
+    EXPECT_EQ(g->enemyBullets.images.bullet[16][0], -1);
+}
+
+TEST_F(StageGraphicsTest, TheCommonPicturesStay) {
+    LoadEnemyImages(*g);
+    const int soldier = g->enemies.images.body[0][0];
+    ASSERT_GE(soldier, 0);
+    LoadStageGraphics(*g, 4);
+    FreeStageGraphics(*g);
+    EXPECT_EQ(g->enemies.images.body[0][0], soldier);
+    int w = 0, h = 0;
+    EXPECT_TRUE(kit.GetImageSize(soldier, &w, &h));
+    FreeEnemyImages(*g);
+}
+
+}  // namespace
