@@ -1,0 +1,114 @@
+// Benchmarks of the boss fights: whole stage frames of stage 4 once its boss tank fights
+// with all its guns, and of stage 8 with the battleship and then the hover craft and its
+// laser. The tank stands where the map starts it and is kept alive; the boss never falls.
+// Reports the mean frame and the worst frame seen (worst_us, in this thread's CPU time, so
+// that another program taking the core does not count). Run from the game folder.
+#ifdef TARKOVEN_HAVE_BENCHMARK
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "core/game.h"
+#include "core/null_kit.h"
+#include "core/random.h"
+#include "enemy/enemy_table.h"
+#include "persist/balance_table.h"
+#include "stage/stage_flow.h"
+
+namespace {
+
+struct BossRun {
+    NullKit kit;
+    VirtualClock clock;
+    std::unique_ptr<Game> g = std::make_unique<Game>(kit);
+    int stage;
+    int bossType;
+
+    BossRun(int s, int type) : stage(s), bossType(type) {
+        kit.SetClock(&clock);
+        LoadBalanceTable(*g);
+        g->progress.difficulty = 3;  // ULTRA fires the most
+        Start();
+    }
+    void Start() {
+        g->progress.stage = stage;
+        if (!StartStage(*g)) {
+            fprintf(stderr, "stage %d cannot be loaded\n", stage);
+            exit(1);
+        }
+        // Through the entrance to the fight.
+        for (int i = 0; i < 1500 && g->camera.mode != -2; ++i) Frame();
+        for (int i = 0; i < 60; ++i) Frame();
+    }
+    void Frame() {
+        RunStageFrame(*g);
+        KeepGoing();
+    }
+    void KeepGoing() {
+        for (int32_t& hp : g->progress.crewHitPoints) hp = 1000000;
+        g->progress.fuel = 20000;
+        for (Enemy& e : g->enemies.records)
+            if (e.state == 2 && e.type == bossType) e.hitPoints = e.maxHitPoints;
+    }
+    // Stage 8: the battleship falls once so that the hover craft takes over.
+    void SecondForm() {
+        for (Enemy& e : g->enemies.records)
+            if (e.state == 2 && e.type == 24) DamageEnemy(*g, e, e.hitPoints);
+        bossType = 27;
+        for (int i = 0; i < 200; ++i) Frame();
+    }
+};
+
+double ThreadMicroseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
+}
+
+void RunBossFrames(benchmark::State& state, BossRun& run) {
+    double worst = 0;
+    for (auto _ : state) {
+        const double begin = ThreadMicroseconds();
+        const bool going = RunStageFrame(*run.g);
+        const double us = ThreadMicroseconds() - begin;
+        if (us > worst) worst = us;
+        state.PauseTiming();
+        run.KeepGoing();
+        if (!going) {
+            EndStage(*run.g);
+            run.Start();
+        }
+        state.ResumeTiming();
+    }
+    state.counters["worst_us"] = worst;
+}
+
+void BM_BossStage4(benchmark::State& state) {
+    BossRun run(4, 24);
+    RunBossFrames(state, run);
+}
+
+void BM_BossStage8Battleship(benchmark::State& state) {
+    BossRun run(8, 24);
+    RunBossFrames(state, run);
+}
+
+void BM_BossStage8HoverCraft(benchmark::State& state) {
+    BossRun run(8, 24);
+    run.SecondForm();
+    RunBossFrames(state, run);
+}
+
+BENCHMARK(BM_BossStage4)->Unit(benchmark::kMicrosecond)->Iterations(2000)->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_BossStage8Battleship)->Unit(benchmark::kMicrosecond)->Iterations(2000)
+    ->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BossStage8HoverCraft)->Unit(benchmark::kMicrosecond)->Iterations(2000)
+    ->Repetitions(3)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+#endif
