@@ -5,6 +5,7 @@
 
 #include "audio/sound.h"
 #include "core/game.h"
+#include "core/stage_rows.h"
 #include "effects/effects.h"
 #include "enemy/boss_types.h"
 #include "enemy/enemy_table.h"
@@ -40,12 +41,8 @@ constexpr int kBossDeathShake = 60;
 void RunStageBoundBehaviour(Game& g, Enemy& e) {
     const int index = e.type - kFirstStageType;
     if (index < 0 || index >= kStageTypes) return;
-    const int stage = g.progress.stage;
-    for (const StageBehaviours& row : kStageBehaviours) {
-        if (stage < row.firstStage || stage > row.lastStage) continue;
-        if (row.types[index]) row.types[index](g, e);
-        return;
-    }
+    const StageBehaviours* row = StageRowFor(kStageBehaviours, g.progress.stage);
+    if (row && row->types[index]) row->types[index](g, e);
 }
 
 void InitBossBody(Game& g, Enemy& e, int hitPoints) {
@@ -77,11 +74,7 @@ bool RunBossDeath(Game& g, Enemy& e, const BossDeath& d) {
     if (e.state == 3) {
         e.state = 4;
         e.age = 1;
-        if (d.opening == BossOpening::kLarge) {
-            ExplosionLarge(g, e.x, e.y);
-        } else {
-            ExplosionMedium(g, e.x, e.y);
-        }
+        ExplosionMedium(g, e.x, e.y);
         if (d.holdsClear) g.stage.clearTimer = 0;
         return false;
     }

@@ -25,11 +25,9 @@ int BossGaugeLength(int hitPoints, int maxHitPoints);
 // Run at the end of every call of a boss body's behaviour, in every state.
 void ShowBossGauge(Game& g, const Enemy& e);
 
-// How a boss dies: an opening explosion, scattered ones every `every` frames, a large
-// one, then the wreck. `end` is the age of the last frame.
-enum class BossOpening { kMedium, kLarge };
+// How a boss of stages 4 and 8 dies: an opening explosion, scattered ones every `every`
+// frames, a large one, then the wreck. `end` is the age of the last frame.
 struct BossDeath {
-    BossOpening opening;
     int every;       // scattered explosions when age mod every is 0 (small) or every / 2 (tiny)
     int largeAt;     // the large explosion with the shock ring
     int end;         // wreck, death sound, shake
@@ -37,7 +35,7 @@ struct BossDeath {
     bool stopsMusic;
     bool holdsClear;  // the result screen waits for the end
 };
-constexpr BossDeath kBossDeathStandard = {BossOpening::kMedium, 8, 48, 80, 2, true, true};
+constexpr BossDeath kBossDeathStandard = {8, 48, 80, 2, true, true};
 
 // States 3 and 4 of a boss body. Returns true when the record died this frame (it is
 // free then), so the caller can leave something in its place.

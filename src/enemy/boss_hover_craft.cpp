@@ -150,15 +150,7 @@ void Crush(Game& g, Enemy& e) {
         Enemy& o = t.records[i];
         if (&o == &e || o.state != 2 || o.solid != 1 || o.crushMode > 0 || o.hitLevel < 2)
             continue;
-        for (int c = 0; c < kEnemyCircles && e.circleRadius[c] >= 0; ++c) {
-            if (e.circleRadius[c] == 0) continue;
-            const double cx = OffsetX(g, e.x, e.circleForward[c], e.circleSide[c], e.drawHeading);
-            const double cy = OffsetY(g, e.y, e.circleForward[c], e.circleSide[c], e.drawHeading);
-            if (CircleHitsEnemy(g, e.circleRadius[c], cx, cy, o)) {
-                o.state = 3;
-                break;
-            }
-        }
+        if (EnemyCirclesHitEnemy(g, e, o)) o.state = 3;
     }
 }
 

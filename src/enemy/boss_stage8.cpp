@@ -24,7 +24,8 @@ constexpr int kHoverCraftCode = 27;
 constexpr int kSoundQuake = 47;
 constexpr double kRiseStep = 0.5;
 
-constexpr BossDeath kBattleshipDeath = {BossOpening::kMedium, 8, 48, 80, 2, false, false};
+// Its end makes way for the hover craft: the music plays on and the stage goes on.
+constexpr BossDeath kBattleshipDeath = {8, 48, 80, 2, false, false};
 
 void InitBattleship(Game& g, Enemy& e) {
     const int h = e.drawHeading;

@@ -190,6 +190,16 @@ bool CircleHitsEnemy(const Game& g, double r, double x, double y, const Enemy& e
                                 kEnemyCircles, e.x, e.y, e.drawHeading);
 }
 
+bool EnemyCirclesHitEnemy(const Game& g, const Enemy& e, const Enemy& o) {
+    for (int c = 0; c < kEnemyCircles && e.circleRadius[c] >= 0; ++c) {
+        if (e.circleRadius[c] == 0) continue;  // a radius of 0 never hits
+        const double cx = OffsetX(g, e.x, e.circleForward[c], e.circleSide[c], e.drawHeading);
+        const double cy = OffsetY(g, e.y, e.circleForward[c], e.circleSide[c], e.drawHeading);
+        if (CircleHitsEnemy(g, e.circleRadius[c], cx, cy, o)) return true;
+    }
+    return false;
+}
+
 bool CircleHitsEnemyAt(const Game& g, double r, double x, double y, const Enemy& e,
                        double* hitX, double* hitY) {
     if (e.state <= 1) return false;

@@ -43,6 +43,8 @@ void DamageEnemy(Game& g, Enemy& e, int n);
 
 // A circle against the record's hit circles: only while it is active.
 bool CircleHitsEnemy(const Game& g, double r, double x, double y, const Enemy& e);
+// The record's own hit circles, in order, against another active record.
+bool EnemyCirclesHitEnemy(const Game& g, const Enemy& e, const Enemy& o);
 // The same while the record is active or destroyed, giving the centre of the circle hit.
 bool CircleHitsEnemyAt(const Game& g, double r, double x, double y, const Enemy& e,
                        double* hitX, double* hitY);

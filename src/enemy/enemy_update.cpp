@@ -67,14 +67,9 @@ void Crush(Game& g, Enemy& e) {
         const Enemy& o = t.records[i];
         if (&o == &e || o.state != 2 || o.solid != 1 || o.crushMode > 0 || o.hitLevel < 2)
             continue;
-        for (int c = 0; c < kEnemyCircles && e.circleRadius[c] >= 0; ++c) {
-            if (e.circleRadius[c] == 0) continue;
-            const double cx = OffsetX(g, e.x, e.circleForward[c], e.circleSide[c], e.drawHeading);
-            const double cy = OffsetY(g, e.y, e.circleForward[c], e.circleSide[c], e.drawHeading);
-            if (CircleHitsEnemy(g, e.circleRadius[c], cx, cy, o)) {
-                e.state = 3;
-                return;
-            }
+        if (EnemyCirclesHitEnemy(g, e, o)) {
+            e.state = 3;
+            return;
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/game.h"
+#include "core/stage_rows.h"
 #include "hostile/bullets.h"
 #include "hostile/parts.h"
 #include "stage/geometry.h"
@@ -22,7 +23,7 @@ struct StageParts {
 };
 
 // One row per stage group; a later stage adds its row and nothing else changes.
-constexpr StageParts kStageParts4And8[] = {
+constexpr StageParts kStagePartRows[] = {
     {4, 4, {RunSideCannon, RunTopTwinGun, RunSmallSideGun, RunBossTrack, RunGateDoor}},
     {8, 8, {RunHeavyCannon, RunRidingTwinGuns, nullptr, RunBossTrack, RunLiftDoor,
             RunLiftPlatform, RunRotor, RunRotor, RunBossLaser, RunWarningLight}},
@@ -35,14 +36,10 @@ constexpr int kBurstEnd = 55;
 void RunStagePart(Game& g, EnemyPart& p, int index, Enemy& host) {
     const int type = p.type - kFirstStagePart;
     if (type < 0 || type >= kStageParts) return;
-    const int stage = g.progress.stage;
-    for (const StageParts& row : kStageParts4And8) {
-        if (stage < row.firstStage || stage > row.lastStage) continue;
-        if (row.types[type]) {
-            row.types[type](g, p, index, host);
-            return;
-        }
-        break;
+    const StageParts* row = StageRowFor(kStagePartRows, g.progress.stage);
+    if (row && row->types[type]) {
+        row->types[type](g, p, index, host);
+        return;
     }
     p.state = 0;  // no behaviour on this stage
 }

@@ -138,7 +138,7 @@ void RunLiftPlatform(Game& g, EnemyPart& p, int index, Enemy& host) {
         return;
     }
     locked += 1;
-    if (locked > 5) host.state = 3;
+    if (locked >= 5) host.state = 3;  // locked in place: the floor shakes
 }
 
 void RunRotor(Game& g, EnemyPart& p, int index, Enemy& host) {

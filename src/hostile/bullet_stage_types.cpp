@@ -5,6 +5,7 @@
 
 #include "audio/sound.h"
 #include "core/game.h"
+#include "core/stage_rows.h"
 #include "hostile/bullet_types.h"
 #include "hostile/bullets.h"
 #include "stage/geometry.h"
@@ -48,16 +49,10 @@ void BurstStage8Shell(Game& g, const EnemyBullet& b) {
 
 void RunStageBullet(Game& g, EnemyBullet& b) {
     const int type = b.type - kFirstStageBullet;
-    const int stage = g.progress.stage;
-    if (type >= 0 && type < kStageBullets) {
-        for (const StageBullets& row : kStageBulletRows) {
-            if (stage < row.firstStage || stage > row.lastStage) continue;
-            if (row.types[type]) {
-                row.types[type](g, b);
-                return;
-            }
-            break;
-        }
+    const StageBullets* row = StageRowFor(kStageBulletRows, g.progress.stage);
+    if (row && type >= 0 && type < kStageBullets && row->types[type]) {
+        row->types[type](g, b);
+        return;
     }
     b.state = 0;  // no behaviour on this stage
 }

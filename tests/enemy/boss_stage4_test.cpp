@@ -78,8 +78,11 @@ TEST_F(BossStage4Test, ShotDownItDiesAndTheStageClearsAfterTheSequence) {
     EXPECT_EQ(g->progress.money, money + reward);
     EXPECT_EQ(g->hud.bossGaugeLength, 0);
     // Its parts went with it; the result screen follows once the splinters are gone.
-    for (const EnemyPart& p : g->enemyParts.slots)
-        if (p.host == boss->slot) EXPECT_NE(p.state, 2);
+    for (const EnemyPart& p : g->enemyParts.slots) {
+        if (p.host == boss->slot) {
+            EXPECT_NE(p.state, 2);
+        }
+    }
     RunUntil([&] { return g->stage.clearTimer >= 160; }, 2000);
     EXPECT_GE(g->stage.clearTimer, 160);
 }

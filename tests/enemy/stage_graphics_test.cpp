@@ -2,33 +2,26 @@
 // again after the stage without touching the common pictures.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
 #include "core/game.h"
-#include "core/sdl_kit.h"
+#include "core/kit_fixture.h"
 #include "enemy/enemy_table.h"
 #include "enemy/stage_graphics.h"
 
 namespace {
 
-struct StageGraphicsTest : ::testing::Test {
-    SdlKit kit;
+struct StageGraphicsTest : SdlKitTest {
     std::unique_ptr<Game> g;
 
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        kit.ChangeWindowMode(true);
-        ASSERT_EQ(kit.PlatformInit(), 0);
-        kit.SetScreenMode(640, 480, 32, 60);
-        kit.SetTransparentColor(255, 0, 255);
+        SdlKitTest::SetUp();
         g = std::make_unique<Game>(kit);
     }
     void TearDown() override {
         g.reset();
-        kit.PlatformEnd();
+        SdlKitTest::TearDown();
     }
     void ExpectCells(const int* row, int cells, int w, int h, const char* what, int type) {
         for (int i = 0; i < cells; ++i) {
@@ -39,7 +32,9 @@ struct StageGraphicsTest : ::testing::Test {
                 EXPECT_EQ(ch, h) << what << " " << type;
             }
         }
-        if (cells < 16) EXPECT_EQ(row[cells], -1) << what << " " << type;
+        if (cells < 16) {
+            EXPECT_EQ(row[cells], -1) << what << " " << type;
+        }
     }
 };
 

@@ -63,7 +63,9 @@ TEST_F(BossPartsTest, SmallSideGunsFireOnlyOutOfTheirSide) {
         const int gun = HostWithPart(4, 26, 640, 500, 0, 2);
         const std::vector<EnemyBullet> fired = Run(gun, 400);
         EXPECT_EQ(!fired.empty(), c.fires) << c.tankX << ", " << c.tankY;
-        if (c.fires) EXPECT_GE(fired.size(), 3u);  // three shells a burst
+        if (c.fires) {
+            EXPECT_GE(fired.size(), 3u);  // three shells a burst
+        }
     }
 }
 
