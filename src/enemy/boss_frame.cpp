@@ -115,3 +115,15 @@ int AddBossPart(Game& g, Enemy& e, bool upper, int listSlot, int type, double fo
     e.partCountA = int16_t(std::max<int>(e.partCountA, listSlot + 1));
     return index;
 }
+
+void ReleaseParts(Game& g, Enemy& e) {
+    for (int16_t& p : e.partsA) {
+        if (p >= 0 && p < kPartSlots) ClearPart(g.enemyParts.slots[p]);
+        p = -1;
+    }
+    for (int16_t& p : e.partsB) {
+        if (p >= 0 && p < kPartSlots) ClearPart(g.enemyParts.slots[p]);
+        p = -1;
+    }
+    e.partCountA = e.partCountB = 0;
+}

@@ -46,6 +46,9 @@ bool RunBossDeath(Game& g, Enemy& e, const BossDeath& d);
 // is cleared.
 Enemy* CreateBossRecord(Game& g, int code, double x, double y, int heading);
 
+// Frees every part in the record's lists and empties the lists.
+void ReleaseParts(Game& g, Enemy& e);
+
 // A part at a list slot of the body with its own starting angle: lower list (drawn under
 // the body) or upper list. Returns the part index or -1.
 int AddBossPart(Game& g, Enemy& e, bool upper, int listSlot, int type, double forward,

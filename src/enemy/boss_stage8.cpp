@@ -88,7 +88,10 @@ void BattleshipBehaviour(Game& g, Enemy& e) {
         const double x = e.x, y = e.y;
         const int heading = e.drawHeading;
         if (RunBossDeath(g, e, kBattleshipDeath)) {
-            // It may well take the battleship's own slot, this very frame.
+            // The hover craft may well take the battleship's own slot this very frame,
+            // with lists of its own: the battleship's parts go now rather than with the
+            // part frame that follows.
+            ReleaseParts(g, e);
             CreateBossRecord(g, kHoverCraftCode, x, y, heading);
         }
     }

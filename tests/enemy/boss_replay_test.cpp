@@ -1,15 +1,18 @@
 // Both boss stages fought to their result screens by recorded input: a simple gunner
 // keeps its turret on the nearest boss body, holds the trigger, keeps its distance and
-// sidesteps; what it pressed is then played back on a fresh game, which must pass through
-// the same states, frame for frame, to the same clear.
+// sidesteps, and the game's invariants hold after every frame; what it pressed is then
+// played back on a fresh game, which must pass through the same states, frame for frame,
+// to the same clear.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/game.h"
+#include "core/invariants.h"
 #include "core/null_kit.h"
 #include "core/scripted_input.h"
 #include "core/state_hash.h"
@@ -102,6 +105,8 @@ TEST_P(BossReplay, FoughtToTheClearAndPlayedBackTheSame) {
         ASSERT_TRUE(StartStage(*g));
         for (int f = 0; f < 30000; ++f) {
             const bool going = RunStageFrame(*g);
+            const std::string fault = CheckInvariants(*g);
+            ASSERT_TRUE(fault.empty()) << fault << " at frame " << f;
             first.hashes.push_back(StateHash(*g));
             first.cleared = first.cleared || g->stage.cleared;
             first.result = first.result || g->stage.clearTimer >= 160;

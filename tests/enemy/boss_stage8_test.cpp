@@ -84,11 +84,17 @@ TEST_F(BossStage8Test, BothFormsMustFallToClearTheStage) {
     EXPECT_NEAR(craft->x, x, 1e-9);
     EXPECT_NEAR(craft->y, y, 1e-9);
     EXPECT_EQ(craft->hitPoints, 29000);
+    // Only the craft's own parts hang on its slot: the battleship's went with it.
+    int parts = 0;
+    for (const EnemyPart& p : g->enemyParts.slots) parts += p.state != 0 && p.host == craft->slot;
+    EXPECT_EQ(parts, 8);
     EXPECT_EQ(craft->target, 1);
     EXPECT_EQ(g->hud.bossGaugeLength, 150);
+    const int slot = craft->slot;
     KillAndWait(*craft);
     EXPECT_EQ(g->stage.cleared, 1);
     EXPECT_EQ(g->map.targetCounter, 0);
+    for (const EnemyPart& p : g->enemyParts.slots) EXPECT_FALSE(p.state != 0 && p.host == slot);
 }
 
 TEST_F(BossStage8Test, TheHoverCraftKeepsToItsBandAndItsDistance) {
