@@ -11,6 +11,7 @@
 #include "enemy/enemy_table.h"
 #include "hostile/bullets.h"
 #include "hostile/parts.h"
+#include "persist/collection.h"
 #include "stage/camera.h"
 #include "stage/geometry.h"
 #include "stage/terrain.h"
@@ -154,6 +155,13 @@ void LeaveEnemyWreck(Game& g, Enemy& e, int wreckKind, int sound) {
     LeaveWreck(g, e.reward, wreckKind, e.x, e.y);
     e.frame = -1;
     e.state = 0;
+}
+
+void FamilyDeath(Game& g, Enemy& e, Explosion explosion, int collectionEntry) {
+    constexpr int kDeathSound = 17;  // "data/se/enemy_death1.wav"
+    if (InView(g, e)) explosion(g, e.x, e.y);
+    MarkCollected(g.collection, collectionEntry);
+    LeaveEnemyWreck(g, e, 0, kDeathSound);
 }
 
 namespace {

@@ -67,6 +67,10 @@ void FireShell(Game& g, double x, double y, int type, double speed, double angle
 void LeaveBlast(Game& g, const Enemy& e, int type);
 // The death sound, the wreck with the reward, and the record freed.
 void LeaveEnemyWreck(Game& g, Enemy& e, int wreckKind, int sound);
+// The death of a member of a family with variants (types 1, 6 and 11): its explosion
+// when in view, its entry of the collection, the death sound and the wreck.
+using Explosion = void (*)(Game& g, double x, double y);
+void FamilyDeath(Game& g, Enemy& e, Explosion explosion, int collectionEntry);
 // The block tile that fits the terrain to the right of and below the record's cell.
 int BlockTile(const Game& g, const Enemy& e);
 // Writes a terrain cell of the map; cells outside the map are left alone.

@@ -192,17 +192,9 @@ void LightTankBehaviour(Game& g, Enemy& e) {
         SqueezeCheck(g, e);
         return;
     }
-    if (e.state == 3) {
-        if (InView(g, e)) {
-            if (HeavyExplosion(variant)) {
-                ExplosionHeavy(g, e.x, e.y);
-            } else {
-                ExplosionSmall(g, e.x, e.y);
-            }
-        }
-        MarkCollected(g.collection, kCollectionLightTanks + variant);
-        LeaveEnemyWreck(g, e, 0, kSoundDeath);
-    }
+    if (e.state == 3)
+        FamilyDeath(g, e, HeavyExplosion(variant) ? ExplosionHeavy : ExplosionSmall,
+                    kCollectionLightTanks + variant);
 }
 
 void MediumTankBehaviour(Game& g, Enemy& e) {

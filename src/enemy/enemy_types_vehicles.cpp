@@ -138,17 +138,8 @@ void InfantryVehicleBehaviour(Game& g, Enemy& e) {
         return;
     }
     if (e.state == 3) {
-        if (InView(g, e)) {
-            if (variant <= 2) {
-                ExplosionSmall(g, e.x, e.y);
-            } else if (variant <= 4) {
-                ExplosionHeavy(g, e.x, e.y);
-            } else {
-                ExplosionTiny(g, e.x, e.y);
-            }
-        }
-        MarkCollected(g.collection, kCollectionInfantryVehicles + variant);
-        LeaveEnemyWreck(g, e, 0, kSoundDeath);
+        const Explosion explosion = variant <= 2 ? ExplosionSmall : variant <= 4 ? ExplosionHeavy : ExplosionTiny;
+        FamilyDeath(g, e, explosion, kCollectionInfantryVehicles + variant);
     }
 }
 
@@ -227,17 +218,8 @@ void ArmouredCarBehaviour(Game& g, Enemy& e) {
         e.drawHeading = int16_t(NormalizeAngle(int(std::trunc(e.heading))));
         return;
     }
-    if (e.state == 3) {
-        if (InView(g, e)) {
-            if (variant >= 2) {
-                ExplosionHeavy(g, e.x, e.y);
-            } else {
-                ExplosionSmall(g, e.x, e.y);
-            }
-        }
-        MarkCollected(g.collection, kCollectionArmouredCars + variant);
-        LeaveEnemyWreck(g, e, 0, kSoundDeath);
-    }
+    if (e.state == 3)
+        FamilyDeath(g, e, variant >= 2 ? ExplosionHeavy : ExplosionSmall, kCollectionArmouredCars + variant);
 }
 
 void ScoutCarBehaviour(Game& g, Enemy& e) {
