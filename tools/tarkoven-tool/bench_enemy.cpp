@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 
 #include "core/game.h"
@@ -59,14 +60,25 @@ struct EnemyRun {
     }
 };
 
+// The processor time of this thread, in microseconds: on a shared machine the worst
+// frame by the clock mostly measures the other processes.
+double ThreadMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
+}
+
 void BM_EnemyTableFull(benchmark::State& state) {
     EnemyRun run;
-    double worst = 0;
+    double worst = 0, worstCpu = 0;
     for (auto _ : state) {
         const auto begin = std::chrono::steady_clock::now();
+        const double cpuBegin = ThreadMicros();
         const bool going = RunStageFrame(*run.g);
+        const double cpu = ThreadMicros() - cpuBegin;
         const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count();
         if (us > worst) worst = us;
+        if (cpu > worstCpu) worstCpu = cpu;
         state.PauseTiming();
         if (!going) {
             EndStage(*run.g);
@@ -80,6 +92,7 @@ void BM_EnemyTableFull(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["worst_us"] = worst;
+    state.counters["worst_cpu_us"] = worstCpu;
 }
 
 BENCHMARK(BM_EnemyTableFull)->Unit(benchmark::kMicrosecond)->Iterations(2000)->Repetitions(5)
