@@ -26,6 +26,7 @@ const Verb kVerbs[] = {
      RunSceneVerb},
     {"sim", "sim MAP.fmf|STAGE [--game DIR] [--difficulty D] [--frames N] [--script FILE]",
      RunSimVerb},
+    {"pilot", "pilot SCRIPT --record | --out FILE.replay --home HOME [--game DIR]", RunPilotVerb},
 };
 
 }  // namespace

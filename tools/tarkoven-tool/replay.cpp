@@ -1,6 +1,6 @@
 // tarkoven-tool replay FILE [--home DIR] [--inject-fault FRAME]: plays a replay headless
-// to its end and prints the state hash every 60 frames and at the end. The same replay
-// must always print the same lines.
+// to its end and prints the state hash every 60 frames and at the end, and a line for
+// every stage cleared on the way. The same replay must always print the same lines.
 //
 // The game's invariants are checked after every frame and the settings files once the
 // program has ended; the first broken one is printed as a "fault" line and stops the
@@ -55,8 +55,13 @@ int RunReplayVerb(int argc, char** argv) {
         return 1;
     }
     bool faulted = false;
+    bool wasCleared = false;
     options.eachFrame = [&](Game& g, int frame) {
         if (frame == injectAt) InjectSoakFault(g);
+        // A stage cleared on the way gets a line of its own: the stage tests look for it.
+        const bool cleared = g.stage.cleared != 0 && g.progress.stage > 0;
+        if (cleared && !wasCleared) printf("cleared stage %d after %d\n", g.progress.stage, frame);
+        wasCleared = cleared;
         const std::string fault = CheckInvariants(g);
         if (fault.empty()) return true;
         PrintFault(frame, StateHash(g), fault);

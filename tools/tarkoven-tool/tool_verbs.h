@@ -8,3 +8,4 @@ int RunBenchVerb(int argc, char** argv);
 int RunSoakVerb(int argc, char** argv);
 int RunSceneVerb(int argc, char** argv);
 int RunSimVerb(int argc, char** argv);
+int RunPilotVerb(int argc, char** argv);

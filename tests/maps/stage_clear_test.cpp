@@ -1,0 +1,77 @@
+// Every stage map is proven clearable: the pilot's stored input for it (tests/maps/pilot)
+// is turned into a replay of the whole program, from a saved game through the front end
+// into the stage, and `tarkoven-tool replay` must see the stage cleared. A change to the
+// game or a map that makes a stage unwinnable fails here; record the stage again with
+// `tarkoven-tool pilot tests/maps/pilot/stageN.txt --record` when the change is meant.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "test_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ToolResult {
+    int status = -1;
+    std::string out;
+};
+
+ToolResult RunTool(const std::string& args) {
+    ToolResult r;
+    const std::string command = "../tarkoven-tool " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return r;
+    std::array<char, 512> buffer;
+    while (fgets(buffer.data(), buffer.size(), pipe)) r.out += buffer.data();
+    r.status = pclose(pipe);
+    return r;
+}
+
+struct StageCase {
+    const char* name;  // script and map name
+    int stage;
+};
+
+class StageClear : public ::testing::TestWithParam<StageCase> {};
+
+TEST_P(StageClear, ThePilotsInputClearsTheStage) {
+    const StageCase c = GetParam();
+    const char* source = getenv("TARKOVEN_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    const fs::path script = fs::path(source) / "tests" / "maps" / "pilot" / (std::string(c.name) + ".txt");
+    ASSERT_TRUE(fs::exists(script)) << script;
+
+    const fs::path dir = OwnTestFolder();
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string replay = (dir / (std::string(c.name) + ".replay")).string();
+    const std::string home = (dir / "home").string();
+
+    const ToolResult made = RunTool("pilot " + script.string() + " --out " + replay + " --home " + home);
+    EXPECT_EQ(made.status, 0) << made.out;
+    EXPECT_NE(made.out.find("\"reachedStage\": true"), std::string::npos) << made.out;
+
+    const ToolResult played = RunTool("replay " + replay + " --home " + home);
+    fs::remove_all(dir);
+    EXPECT_EQ(played.status, 0) << played.out;
+    const std::string cleared = "cleared stage " + std::to_string(c.stage) + " after ";
+    EXPECT_NE(played.out.find(cleared), std::string::npos) << played.out;
+    EXPECT_EQ(played.out.find("fault"), std::string::npos) << played.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, StageClear,
+                         ::testing::Values(StageCase{"stage1", 1}, StageCase{"stage1hard", 1},
+                                           StageCase{"stage2", 2}, StageCase{"stage2hard", 2},
+                                           StageCase{"stage3", 3}, StageCase{"stage3hard", 3},
+                                           StageCase{"stage5", 5}, StageCase{"stage5hard", 5},
+                                           StageCase{"stage6", 6}, StageCase{"stage6hard", 6},
+                                           StageCase{"stage7", 7}, StageCase{"stage7hard", 7}),
+                         [](const ::testing::TestParamInfo<StageCase>& i) { return std::string(i.param.name); });
+
+}  // namespace
