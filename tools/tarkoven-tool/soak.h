@@ -74,6 +74,7 @@ private:
     };
     void HoldFor(Hold::Kind kind, uint32_t value, int frames) { holds_.push_back({kind, value, frames}); }
     void MenuNoise(const Game& g);
+    bool TitleWalk(const Game& g);
     void StagePlan(const Game& g);
     void StageNoise(const Game& g);
     void HoldDirection(const Game& g, int direction, int frames);
@@ -89,6 +90,8 @@ private:
     int motionFrames_ = 0;      // mouse motion or stick held for this many frames
     int mouseDx_ = 0, mouseDy_ = 0;
     int stickX_ = 0, stickY_ = 0;
+    std::vector<int> walk_;     // title entries to point at and confirm, in turn
+    int walkWait_ = 0;          // frames until the walk's next step
 };
 
 // ---- the planted fault (soak.cpp)

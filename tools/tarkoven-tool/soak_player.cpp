@@ -4,6 +4,7 @@
 // stick) with noise on every binding over them. Escape, the reset key and the window
 // closing come rarely, so most frames are played and every way out is still taken.
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/game.h"
 #include "soak.h"
@@ -18,6 +19,8 @@ constexpr int kResetOdds = 5000;        // back to the title from a stage
 constexpr int kPauseOdds = 3000;
 constexpr int kUnpauseOdds = 40;
 constexpr int kMenuActionOdds = 8;
+constexpr int kTitleWalkOdds = 150;     // a walk to the museum or an option page
+constexpr int kTitleWalkStep = 8;       // frames between its steps
 
 // Directions in eight steps from up, clockwise: which of up, right, down, left they hold.
 constexpr bool kDirectionHolds[8][4] = {
@@ -101,6 +104,41 @@ void SoakPlayer::MenuNoise(const Game& g) {
         HoldFor(Hold::kPad, PadBit(random_.Range(4, 15)), random_.Range(1, 5));
         break;
     }
+}
+
+// Random taps in the title mostly start a new game. Now and then the player walks on
+// purpose instead: it points at an entry and confirms it, page after page, to the museum
+// or to one of the five option pages, where the noise takes over again. Returns true
+// while a walk is under way.
+bool SoakPlayer::TitleWalk(const Game& g) {
+    if (walk_.empty()) {
+        if (!random_.OneIn(kTitleWalkOdds)) return false;
+        constexpr int kConfig = 2, kMuseum = 3;
+        if (random_.OneIn(3))
+            walk_ = {kMuseum};
+        else
+            walk_ = {kConfig, random_.Below(5)};
+        walkWait_ = kTitleWalkStep;
+        return true;
+    }
+    if (--walkWait_ > 0) return true;
+    walkWait_ = kTitleWalkStep;
+    // Every menu page lists its entries from row 190, 36 apart, at x 75.
+    const int entry = walk_.front();
+    const int targetX = 120, targetY = 190 + 36 * entry + 12;
+    const int sensitivity = std::max(1, g.settings.mouseSensitivity);
+    if (g.input.pointerY != targetY || g.input.pointerX != targetX || !g.input.pointerActive) {
+        motionFrames_ = 1;
+        mouseDx_ = (targetX - g.input.pointerX) * 5 / sensitivity;
+        mouseDy_ = (targetY - g.input.pointerY) * 5 / sensitivity;
+        stickX_ = stickY_ = 0;
+        // A motion too small to move the pointer still makes the mouse the way of pointing.
+        if (mouseDx_ == 0 && mouseDy_ == 0) mouseDx_ = 1;
+        if (std::abs(targetY - g.input.pointerY) > 8) return true;
+    }
+    HoldFor(Hold::kKey, kKeyReturn, 1);
+    walk_.erase(walk_.begin());
+    return true;
 }
 
 void SoakPlayer::StagePlan(const Game& g) {
@@ -192,7 +230,8 @@ RawInput SoakPlayer::Next(const Game& g, SoakScene scene) {
     } else {
         planFrames_ = 0;
         tapPeriod_ = 0;
-        MenuNoise(g);
+        if (scene != SoakScene::kTitle) walk_.clear();
+        if (scene != SoakScene::kTitle || !TitleWalk(g)) MenuNoise(g);
     }
     return Apply();
 }

@@ -2,11 +2,13 @@
 // notes itself on entry and hands back to the flow on return. The table holds plain
 // functions, so the note lives here, one per process (the soak runs one program at a time).
 #include "core/game.h"
+#include "frontend/title.h"
 #include "soak.h"
 
 namespace {
 
 SoakScene gScene = SoakScene::kFlow;
+TitlePage gTitlePage = TitlePage::kMain;  // while the title runs
 SceneTable gReal;
 long gVisits[kSoakScenes] = {};
 
@@ -35,6 +37,7 @@ enum Bucket {
     kBucketLogo,
     kBucketDemo,
     kBucketTitle,
+    kBucketOptions,  // the title's CONFIG page and the pages under it
     kBucketLoad,
     kBucketMuseum,
     kBucketCrew,
@@ -49,9 +52,20 @@ enum Bucket {
 };
 
 const char* const kBucketNames[kBucketStage1] = {
-    "flow",       "logo",         "demo",      "title",  "load",      "museum", "crew",
-    "save prompt", "conversation", "customize", "result", "game over", "ending",
+    "flow",   "logo",        "demo",         "title",     "options", "load",      "museum",
+    "crew",   "save prompt", "conversation", "customize", "result",  "game over", "ending",
 };
+
+// The title, frame by frame, so the frames on its option pages are told apart.
+uint8_t TitleWithPages(Game& g) {
+    TitleScene s;
+    OpenTitle(g, s);
+    gTitlePage = s.page;
+    while (TitleFrame(g, s)) gTitlePage = s.page;
+    CloseTitle(g, s);
+    gTitlePage = TitlePage::kMain;
+    return s.quit;
+}
 
 }  // namespace
 
@@ -61,7 +75,7 @@ SceneTable TrackedScenes() {
     SceneTable t;
     t.logo = [](Game& g) { return Tracked(SoakScene::kLogo, gReal.logo, g); };
     t.openingDemo = [](Game& g) { return Tracked(SoakScene::kDemo, gReal.openingDemo, g); };
-    t.title = [](Game& g) { return Tracked(SoakScene::kTitle, gReal.title, g); };
+    t.title = [](Game& g) { return Tracked(SoakScene::kTitle, TitleWithPages, g); };
     t.loadScreen = [](Game& g, uint8_t& back) { return Tracked(SoakScene::kLoad, gReal.loadScreen, g, back); };
     t.museum = [](Game& g, uint8_t& back) { return Tracked(SoakScene::kMuseum, gReal.museum, g, back); };
     t.crewSelect = [](Game& g, uint8_t& back) { return Tracked(SoakScene::kCrew, gReal.crewSelect, g, back); };
@@ -97,7 +111,9 @@ int FrameBucket(const Game& g, SoakScene scene) {
     case SoakScene::kFlow: return kBucketFlow;
     case SoakScene::kLogo: return kBucketLogo;
     case SoakScene::kDemo: return kBucketDemo;
-    case SoakScene::kTitle: return kBucketTitle;
+    case SoakScene::kTitle:
+        return gTitlePage == TitlePage::kMain || gTitlePage == TitlePage::kDifficulty ? kBucketTitle
+                                                                                    : kBucketOptions;
     case SoakScene::kLoad: return kBucketLoad;
     case SoakScene::kMuseum: return kBucketMuseum;
     case SoakScene::kCrew: return kBucketCrew;
