@@ -58,6 +58,8 @@ void MoveCursor(Game& g, MuseumScene& s) {
 void Draw(Game& g, MuseumScene& s) {
     Kit& kit = g.kit;
     const uint32_t black = Kit::MakeColor(0, 0, 0);
+    // The bays of the frame are open: the vehicles stand on the case's dark floor.
+    kit.DrawRect(0, 0, 640, 480, Kit::MakeColor(24, 30, 34), true);
     for (int p = 0; p < kMuseumTankCells; ++p) {
         if (EntryOf(g, p) == kNotCollected)
             kit.DrawImage(CellX(p), CellY(p), s.unknownCard, true);
