@@ -21,12 +21,6 @@ constexpr int kWindowY = 96;
 constexpr int kWorldLeft = 24;  // where the wide world pictures scroll from or to
 constexpr int kStoryColour = 225;
 
-int Toward(int v, int step, int target) {
-    if (v < target) return std::min(target, v + step);
-    if (v > target) return std::max(target, v - step);
-    return v;
-}
-
 void DrawFaded(Kit& kit, int x, int y, int h, int alpha) {
     if (alpha <= 0) return;
     kit.SetBlendMode(1, std::min(alpha, 255));
@@ -91,10 +85,10 @@ void DrawConvoy(Game& g, OpeningDemo& d) {
 
     // The ridge picture opens onto the convoy; the second world picture closes over it.
     if (frame < 1267) {
-        if (frame >= 665) d.pictureAlpha = Toward(d.pictureAlpha, 2, 0);
+        if (frame >= 665) d.pictureAlpha = MoveToward(d.pictureAlpha, 2, 0);
         DrawFaded(kit, kWindowX, kWindowY, d.ridge, d.pictureAlpha);
     } else if (frame >= 1268) {
-        d.pictureAlpha = Toward(d.pictureAlpha, 8, 255);
+        d.pictureAlpha = MoveToward(d.pictureAlpha, 8, 255);
         DrawFaded(kit, kWindowX, kWindowY, d.world2, d.pictureAlpha);
     }
     d.worldX = kWindowX;
@@ -105,9 +99,9 @@ void DrawPhasePictures(Game& g, OpeningDemo& d) {
     const int frame = g.stage.frameCounter;
     switch (d.phase) {
     case 0:
-        if (frame % 2 == 0) d.worldX = Toward(d.worldX, 1, kWindowX);
+        if (frame % 2 == 0) d.worldX = MoveToward(d.worldX, 1, kWindowX);
         kit.DrawImage(d.worldX, kWindowY, d.world1, false);
-        if (frame >= 568) d.pictureAlpha = Toward(d.pictureAlpha, 8, 255);
+        if (frame >= 568) d.pictureAlpha = MoveToward(d.pictureAlpha, 8, 255);
         DrawFaded(kit, kWindowX, kWindowY, d.ridge, d.pictureAlpha);
         break;
     case 1:
@@ -116,20 +110,20 @@ void DrawPhasePictures(Game& g, OpeningDemo& d) {
     case 2:
     case 3:
         if (d.phase == 2) d.pictureAlpha = 0;
-        d.worldX = Toward(d.worldX, 1, kWorldLeft);
+        d.worldX = MoveToward(d.worldX, 1, kWorldLeft);
         kit.DrawImage(d.worldX, kWindowY, d.world2, false);
         if (d.phase == 3) {
-            d.pictureAlpha = Toward(d.pictureAlpha, 8, 255);
+            d.pictureAlpha = MoveToward(d.pictureAlpha, 8, 255);
             DrawFaded(kit, kWindowX, kWindowY, d.lead, d.pictureAlpha);
             if (frame >= 1888) {
-                d.closeAlpha = Toward(d.closeAlpha, 8, 255);
+                d.closeAlpha = MoveToward(d.closeAlpha, 8, 255);
                 BlackRect(kit, kWindowX, kWindowY, 592, 384, d.closeAlpha);
                 if (d.closeAlpha == 255) d.pictureAlpha = 0;
             }
         }
         break;
     case 4:
-        d.pictureAlpha = Toward(d.pictureAlpha, 8, frame <= 2167 ? 255 : 0);
+        d.pictureAlpha = MoveToward(d.pictureAlpha, 8, frame <= 2167 ? 255 : 0);
         DrawFaded(kit, 255, 130, d.gameLogo, d.pictureAlpha);
         break;
     default:
@@ -203,7 +197,7 @@ bool OpeningDemoFrame(Game& g, OpeningDemo& d) {
     int& frame = g.stage.frameCounter;
     CentrePointer(g);
     ReadInput(g);
-    d.fadeAlpha = Toward(d.fadeAlpha, 4, 0);
+    d.fadeAlpha = MoveToward(d.fadeAlpha, 4, 0);
     kit.ClearDrawTarget();
 
     DrawPhasePictures(g, d);

@@ -23,6 +23,12 @@ void DrawPointer(Game& g, const int frames[4]) {
                            frames[(g.stage.frameCounter / 4) % 4], true, false);
 }
 
+int MoveToward(int value, int step, int target) {
+    if (value < target) return value + step < target ? value + step : target;
+    if (value > target) return value - step > target ? value - step : target;
+    return value;
+}
+
 int ReadLinesToEmpty(Game& g, const char* path, char (*lines)[kMessageLineSize], int count) {
     const int h = g.kit.OpenTextFile(path);
     if (h == 0) return 0;

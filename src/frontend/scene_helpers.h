@@ -20,6 +20,9 @@ void LoadPointer(Game& g, int frames[4]);
 // Drawn centred on the pointer while the mouse is the way of pointing.
 void DrawPointer(Game& g, const int frames[4]);
 
+// A value moved `step` toward `target`, never past it (fades and slides).
+int MoveToward(int value, int step, int target);
+
 // Reads up to `count` lines of a text file, stopping at its end or at the first empty
 // line (which ends the text). Returns the lines read; 0 when the file cannot be opened.
 int ReadLinesToEmpty(Game& g, const char* path, char (*lines)[kMessageLineSize], int count);

@@ -42,12 +42,6 @@ const PageText& TextOf(TitlePage p) {
     }
 }
 
-int Toward(int v, int step, int target) {
-    if (v < target) return std::min(target, v + step);
-    if (v > target) return std::max(target, v - step);
-    return v;
-}
-
 void BlackOver(Kit& kit, int opacity) {
     if (opacity <= 0) return;
     kit.SetBlendMode(1, opacity);
@@ -190,11 +184,11 @@ bool TitleFrame(Game& g, TitleScene& s) {
             StopMusic(g);
             RequestSound(g, kLogoLandSound);
         }
-        s.flash = int16_t(Toward(s.flash, 2, 0));
-        if (s.flash < 244) s.cover = int16_t(Toward(s.cover, 8, kTitleCover));
+        s.flash = int16_t(MoveToward(s.flash, 2, 0));
+        if (s.flash < 244) s.cover = int16_t(MoveToward(s.cover, 8, kTitleCover));
     }
     DrawCharacters(g, s);
-    if (s.cover == kTitleCover) s.smallLogoAlpha = Toward(s.smallLogoAlpha, 8, 255);
+    if (s.cover == kTitleCover) s.smallLogoAlpha = MoveToward(s.smallLogoAlpha, 8, 255);
     kit.SetBlendMode(1, s.smallLogoAlpha);
     kit.DrawImage(147, 447, s.smallLogo, true);
     kit.SetBlendMode(0, 0);
@@ -224,7 +218,7 @@ bool TitleFrame(Game& g, TitleScene& s) {
     if (s.cover == kTitleCover) DrawPointer(g, s.pointer);
 
     BlackOver(kit, darkening);
-    darkening = int16_t(Toward(darkening, 4, 0));
+    darkening = int16_t(MoveToward(darkening, 4, 0));
     // The crew stays bright while the rest of the screen fades in.
     if (s.cover < kTitleCover) DrawCharacters(g, s);
 

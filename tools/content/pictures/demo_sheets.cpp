@@ -14,10 +14,6 @@ namespace {
 constexpr int kWinX = 366, kWinY = 96, kWinW = 226, kWinH = 288;
 constexpr int kWorldW = 568;  // the wide pictures scroll across the window
 
-double Ridge(double x, double base, double height, double scale, uint32_t seed) {
-    return base - height * Fbm(x / scale, 0.5, seed, 5);
-}
-
 // The studio's mark on black: a track wheel and the name.
 void DrawStudioLogo(cairo_t* cr) {
     cairo_new_path(cr);
@@ -118,8 +114,8 @@ void DrawHills(cairo_t* cr) {
         Rgb c = Mix(Rgb8(60, 70, 96), Rgb8(226, 170, 120), t * t);
         const double cloud = SmoothStep(0.55, 0.8, Fbm(x / 60, y / 16, 311));
         c = Mix(c, Rgb8(120, 100, 110), 0.5 * cloud);
-        const double far = Ridge(x, 140, 56, 60, 313);
-        const double near = Ridge(x, 162, 26, 40, 317);
+        const double far = RidgeLine(x, 140, 56, 60, 313);
+        const double near = RidgeLine(x, 162, 26, 40, 317);
         if (y > far) c = Mix(Rgb8(96, 88, 100), Rgb8(76, 72, 84), Clamp01((y - far) / 30));
         if (y > near) c = Mix(Rgb8(70, 66, 58), Rgb8(84, 72, 56), Clamp01((y - near) / 20));
         return Rgba{c.r, c.g, c.b, 1};
@@ -180,7 +176,7 @@ void DrawWorld1(cairo_t* cr) {
     // The machines' tanks on the ridge, black, their sensor eyes red.
     for (int i = 0; i < 6; ++i) {
         const double x = 40 + i * 90 + rng.Range(-10, 10);
-        const double y = Ridge(x, 196, 70, 110, 332) + 6;
+        const double y = RidgeLine(x, 196, 70, 110, 332) + 6;
         cairo_new_path(cr);
         cairo_rectangle(cr, x - 12, y - 6, 24, 7);
         cairo_rectangle(cr, x - 6, y - 11, 11, 6);

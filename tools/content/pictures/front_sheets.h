@@ -16,5 +16,9 @@ void DrawGameLogo(cairo_t* cr, double w, double h, bool white);
 // placed so the five laid over each other make one group.
 void DrawCrewGroupMember(cairo_t* cr, int k);
 
+// The height of a ridge line at x: `base` less up to `height` of fractal noise of the
+// given horizontal scale.
+double RidgeLine(double x, double base, double height, double scale, uint32_t seed);
+
 // A dusk sky over hills, w x h, the horizon at `horizon`.
 void DrawDuskSky(cairo_t* cr, int w, int h, double horizon, uint32_t seed);

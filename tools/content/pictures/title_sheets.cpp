@@ -11,10 +11,6 @@
 
 namespace {
 
-double Ridge(double x, double base, double height, double scale, uint32_t seed) {
-    return base - height * Fbm(x / scale, 0.5, seed, 5);
-}
-
 // The letters of the name as one path, fitted into the box with a little slant.
 void NamePath(cairo_t* cr, double w, double h) {
     const char* name = "TARKOVEN";
@@ -114,6 +110,10 @@ void DrawGameLogo(cairo_t* cr, double w, double h, bool white) {
     cairo_restore(cr);
 }
 
+double RidgeLine(double x, double base, double height, double scale, uint32_t seed) {
+    return base - height * Fbm(x / scale, 0.5, seed, 5);
+}
+
 void DrawDuskSky(cairo_t* cr, int w, int h, double horizon, uint32_t seed) {
     PaintPixels(cr, 0, 0, w, h, [=](double x, double y) {
         const double t = Clamp01(y / horizon);
@@ -121,8 +121,8 @@ void DrawDuskSky(cairo_t* cr, int w, int h, double horizon, uint32_t seed) {
                         : Mix(Rgb8(72, 40, 62), Rgb8(214, 96, 48), (t - 0.6) / 0.4);
         const double cloud = SmoothStep(0.5, 0.78, Fbm(x / 140, y / 30, seed));
         c = Mix(c, Mix(Rgb8(40, 26, 40), Rgb8(160, 70, 50), t), 0.6 * cloud);
-        const double far = Ridge(x, horizon + 6, 70, 110, seed + 1);
-        const double near = Ridge(x, horizon + 40, 46, 70, seed + 2);
+        const double far = RidgeLine(x, horizon + 6, 70, 110, seed + 1);
+        const double near = RidgeLine(x, horizon + 40, 46, 70, seed + 2);
         if (y > far) c = Mix(Rgb8(76, 40, 52), Rgb8(46, 28, 40), Clamp01((y - far) / 50));
         if (y > near) c = Mix(Rgb8(30, 20, 28), Rgb8(14, 12, 16), Clamp01((y - near) / 90));
         return Rgba{c.r, c.g, c.b, 1};
@@ -139,7 +139,7 @@ void DrawTitleBack(cairo_t* cr) {
     Lcg rng(17);
     for (int i = 0; i < 7; ++i) {
         const double x = rng.Range(40, 620);
-        const double y = Ridge(x, 346, 46, 70, 63) + rng.Range(4, 30);
+        const double y = RidgeLine(x, 346, 46, 70, 63) + rng.Range(4, 30);
         for (int k = 0; k < 9; ++k)
             Glow(cr, x + rng.Range(-30, 30) * (k / 9.0), y - k * 22 - rng.Range(0, 12),
                  24 + k * 6, Rgb8(40, 34, 40), 0.35);
