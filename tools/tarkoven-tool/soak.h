@@ -32,6 +32,8 @@ constexpr int kSoakScenes = int(SoakScene::kEnding) + 1;
 // The game's scenes, each noting on entry that it runs and on return that it ended.
 SceneTable TrackedScenes();
 SoakScene CurrentSoakScene();
+enum class TitlePage : int16_t;
+TitlePage CurrentTitlePage();  // while the title runs; the main menu otherwise
 long SceneVisits(SoakScene scene);  // entries into the scene since the soak began
 const char* SceneName(SoakScene scene);
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "core/game.h"
+#include "frontend/title.h"
 #include "soak.h"
 
 namespace {
@@ -20,6 +21,7 @@ constexpr int kPauseOdds = 3000;
 constexpr int kUnpauseOdds = 40;
 constexpr int kMenuActionOdds = 8;
 constexpr int kTitleWalkOdds = 150;     // a walk to the museum or an option page
+constexpr int kTitleWalkBackOdds = 400; // a walk from an option page back to the menu
 constexpr int kTitleWalkStep = 8;       // frames between its steps
 
 // Directions in eight steps from up, clockwise: which of up, right, down, left they hold.
@@ -107,25 +109,38 @@ void SoakPlayer::MenuNoise(const Game& g) {
 }
 
 // Random taps in the title mostly start a new game. Now and then the player walks on
-// purpose instead: it points at an entry and confirms it, page after page, to the museum
-// or to one of the five option pages, where the noise takes over again. Returns true
-// while a walk is under way.
+// purpose instead: from the main menu it points at entries and confirms them, page after
+// page, to the museum or to one of the five option pages, where the noise takes over;
+// from an option page it walks back out through RETURN, which the noise seldom finds.
+// Returns true while a walk is under way.
 bool SoakPlayer::TitleWalk(const Game& g) {
     if (walk_.empty()) {
-        if (!random_.OneIn(kTitleWalkOdds)) return false;
-        constexpr int kConfig = 2, kMuseum = 3;
-        if (random_.OneIn(3))
-            walk_ = {kMuseum};
-        else
-            walk_ = {kConfig, random_.Below(5)};
+        // Rows are the entries' middles: most pages list from y 190, 36 apart; the key
+        // page from y 120.
+        auto row = [](int entry, int top = 190) { return top + 36 * entry + 12; };
+        const TitlePage page = CurrentTitlePage();
+        if (page == TitlePage::kMain) {
+            if (!random_.OneIn(kTitleWalkOdds)) return false;
+            if (random_.OneIn(3))
+                walk_ = {row(3)};  // MUSEUM
+            else
+                walk_ = {row(2), row(random_.Below(5))};  // CONFIG, then one of its pages
+        } else if (page != TitlePage::kDifficulty && page != TitlePage::kConfig) {
+            if (!random_.OneIn(kTitleWalkBackOdds)) return false;
+            const int back = page == TitlePage::kKeyConfig   ? row(8, 120)
+                             : page == TitlePage::kPadConfig ? row(6)
+                             : page == TitlePage::kDisplay   ? row(3)
+                                                             : row(2);
+            walk_ = {back, row(5)};  // the page's RETURN, then CONFIG's RETURN
+        } else {
+            return false;
+        }
         walkWait_ = kTitleWalkStep;
         return true;
     }
     if (--walkWait_ > 0) return true;
     walkWait_ = kTitleWalkStep;
-    // Every menu page lists its entries from row 190, 36 apart, at x 75.
-    const int entry = walk_.front();
-    const int targetX = 120, targetY = 190 + 36 * entry + 12;
+    const int targetX = 120, targetY = walk_.front();
     const int sensitivity = std::max(1, g.settings.mouseSensitivity);
     if (g.input.pointerY != targetY || g.input.pointerX != targetX || !g.input.pointerActive) {
         motionFrames_ = 1;

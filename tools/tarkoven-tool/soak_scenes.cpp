@@ -96,6 +96,8 @@ SceneTable TrackedScenes() {
 
 SoakScene CurrentSoakScene() { return gScene; }
 
+TitlePage CurrentTitlePage() { return gTitlePage; }
+
 long SceneVisits(SoakScene scene) { return gVisits[int(scene)]; }
 
 const char* SceneName(SoakScene scene) {
