@@ -69,9 +69,11 @@ INSTANTIATE_TEST_SUITE_P(Maps, StageClear,
                          ::testing::Values(StageCase{"stage1", 1}, StageCase{"stage1hard", 1},
                                            StageCase{"stage2", 2}, StageCase{"stage2hard", 2},
                                            StageCase{"stage3", 3}, StageCase{"stage3hard", 3},
-                                           StageCase{"stage5", 5}, StageCase{"stage5hard", 5},
+                                           StageCase{"stage4", 4}, StageCase{"stage5", 5},
+                                           StageCase{"stage5hard", 5},
                                            StageCase{"stage6", 6}, StageCase{"stage6hard", 6},
-                                           StageCase{"stage7", 7}, StageCase{"stage7hard", 7}),
+                                           StageCase{"stage7", 7}, StageCase{"stage7hard", 7},
+                                           StageCase{"stage8", 8}),
                          [](const ::testing::TestParamInfo<StageCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
