@@ -10,6 +10,7 @@
 #include "enemy/boss_types.h"
 #include "enemy/enemy_table.h"
 #include "enemy/enemy_types.h"
+#include "enemy/stage_objects.h"
 #include "hostile/parts.h"
 #include "stage/camera.h"
 #include "stage/geometry.h"
@@ -29,6 +30,12 @@ struct StageBehaviours {
 constexpr StageBehaviours kStageBehaviours[] = {
     {4, 4, {BossTankBehaviour, BossGateBehaviour, FallingTreeBehaviour}},
     {8, 8, {BattleshipBehaviour, LiftBehaviour, LiftBaseBehaviour, HoverCraftBehaviour}},
+    {9, 11, {SearchlightPostBehaviour, SearchlightPostBehaviour, StageHatchBehaviour,
+             StageHatchBehaviour, SearchlightPostBehaviour, SearchlightPostBehaviour,
+             SearchlightPostBehaviour, SearchlightPostBehaviour, SearchlightPostBehaviour,
+             SearchlightPostBehaviour}},
+    {12, 12, {nullptr, nullptr, StageHatchBehaviour, StageHatchBehaviour}},
+    {15, 15, {RiverTileBehaviour, RiverBehaviour}},
 };
 
 constexpr int kGaugeFull = 150;

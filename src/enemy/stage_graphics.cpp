@@ -43,6 +43,26 @@ constexpr StageCut kStageCuts[] = {
     {8, 8, Row::kPart, 32, "data/enemy/stage8/boss2parts3.bmp", 1, 1, 1, 0, 0},
     {8, 8, Row::kPart, 33, "data/enemy/stage8/zenchou.bmp", 1, 1, 1, 0, 0},
     {8, 8, Row::kBullet, 16, "data/bullet/stage8/b16.png", 12, 4, 3, 64, 64},
+    // Stages 9 to 11: searchlight posts, alarm hatches and what rises out of them; the
+    // hatches and their guns return on stage 12.
+    {9, 11, Row::kBody, 24, "data/enemy/stage9/teki24.bmp", 1, 1, 1, 0, 0},
+    {9, 11, Row::kBody, 25, "data/enemy/stage9/teki24.bmp", 1, 1, 1, 0, 0},
+    {9, 12, Row::kBody, 26, "data/enemy/stage9/teki26.bmp", 6, 3, 2, 80, 80},
+    {9, 12, Row::kBody, 27, "data/enemy/stage9/teki26.bmp", 6, 3, 2, 80, 80},
+    {9, 11, Row::kBody, 28, "data/enemy/stage9/teki24.bmp", 1, 1, 1, 0, 0},
+    {9, 11, Row::kBody, 29, "data/enemy/stage9/teki24.bmp", 1, 1, 1, 0, 0},
+    {9, 11, Row::kBody, 30, "data/enemy/stage9/teki24.bmp", 1, 1, 1, 0, 0},
+    {9, 11, Row::kBody, 31, "data/enemy/stage9/teki24.bmp", 1, 1, 1, 0, 0},
+    {9, 11, Row::kBody, 32, "data/enemy/stage9/teki24.bmp", 1, 1, 1, 0, 0},
+    {9, 11, Row::kBody, 33, "data/enemy/stage9/teki24.bmp", 1, 1, 1, 0, 0},
+    {9, 11, Row::kPart, 24, "data/enemy/stage9/teki24part.bmp", 1, 1, 1, 0, 0},
+    {9, 11, Row::kPart, 25, "data/enemy/stage9/teki26part.bmp", 2, 2, 1, 80, 80},
+    {9, 11, Row::kPart, 26, "data/enemy/stage9/teki27part.bmp", 2, 2, 1, 80, 80},
+    {12, 12, Row::kPart, 28, "data/enemy/stage9/teki26part.bmp", 2, 2, 1, 80, 80},
+    {12, 12, Row::kPart, 29, "data/enemy/stage9/teki27part.bmp", 2, 2, 1, 80, 80},
+    // Stage 15: the river and the tiles of flowing water on it.
+    {15, 15, Row::kBody, 24, "data/enemy/stage15/river.png", 8, 4, 2, 128, 128},
+    {15, 15, Row::kBody, 25, "data/enemy/stage15/kawa.bmp", 1, 1, 1, 0, 0},
 };
 
 int* RowOf(Game& g, Row row, int type) {

@@ -8,6 +8,7 @@
 #include "core/stage_rows.h"
 #include "hostile/bullets.h"
 #include "hostile/parts.h"
+#include "hostile/stage_parts.h"
 #include "stage/geometry.h"
 #include "stage/terrain.h"
 
@@ -27,6 +28,8 @@ constexpr StageParts kStagePartRows[] = {
     {4, 4, {RunSideCannon, RunTopTwinGun, RunSmallSideGun, RunBossTrack, RunGateDoor}},
     {8, 8, {RunHeavyCannon, RunRidingTwinGuns, nullptr, RunBossTrack, RunLiftDoor,
             RunLiftPlatform, RunRotor, RunRotor, RunBossLaser, RunWarningLight}},
+    {9, 11, {RunSearchlight, RunAlarmPopUpGun, RunAlarmPopUpLauncher}},
+    {12, 12, {nullptr, nullptr, nullptr, nullptr, RunAlarmPopUpGun, RunAlarmPopUpLauncher}},
 };
 
 constexpr int kBurstEnd = 55;

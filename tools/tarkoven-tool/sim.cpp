@@ -103,14 +103,19 @@ void PrintState(const Game& g, int frames) {
            Bool(g.stage.cleared), g.stage.clearTimer);
     printf("  \"score\": %d,\n  \"money\": %d,\n  \"kills\": %d,\n  \"enemyTotal\": %d,\n", p.score,
            p.money, g.stage.killCount, g.map.enemyTotal);
+    // The searchlight alarm: raised, for how long, and where the tank was spotted.
+    const EnemyBulletTable& alarm = g.enemyBullets;
+    printf("  \"alarm\": {\"raised\": %s, \"frames\": %d, \"x\": %.17g, \"y\": %.17g},\n",
+           Bool(g.stage.alertFlag > 0), alarm.alarmFrames, alarm.alarmX, alarm.alarmY);
     printf("  \"enemies\": [");
     bool first = true;
     for (const Enemy& e : g.enemies.records) {
         if (e.state <= 0) continue;
         printf("%s\n    {\"slot\": %d, \"type\": %d, \"variant\": %d, \"state\": %d, \"x\": %.17g, "
-               "\"y\": %.17g, \"heading\": %.17g, \"hitPoints\": %d, \"alerted\": %s}",
+               "\"y\": %.17g, \"heading\": %.17g, \"hitPoints\": %d, \"alerted\": %s, "
+               "\"cell\": %d}",
                first ? "" : ",", e.slot, e.type, VariantOf(e), e.state, e.x, e.y, e.heading,
-               e.hitPoints, Bool(e.alertMode != kUnaware));
+               e.hitPoints, Bool(e.alertMode != kUnaware), e.frame);
         first = false;
     }
     printf("%s],\n", first ? "" : "\n  ");
