@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include <optional>
+
 #include "core/entry.h"
 #include "core/kit.h"
+#include "pilot.h"
 
 struct Game;
 
@@ -61,7 +64,9 @@ private:
 
 // Plays like nobody would: bursts of driving, firing and turning for seconds, noise on
 // every binding, menus confirmed and cancelled, now and then a pause, a reset to the
-// title, Escape or the window closing.
+// title, Escape or the window closing. Some stages it hands to the play-testing pilot,
+// which often clears them, so the result, the save question, the customize screen and the
+// stages after it are played too.
 class SoakPlayer {
 public:
     explicit SoakPlayer(SoakRandom& random) : random_(random) {}
@@ -83,6 +88,7 @@ private:
     void HoldShot(const Game& g, int frames);
     void HoldWeaponChange(const Game& g, int frames);
     RawInput Apply();
+    RawInput Piloted(const Game& g);
 
     SoakRandom& random_;
     std::vector<Hold> holds_;
@@ -94,6 +100,8 @@ private:
     int stickX_ = 0, stickY_ = 0;
     std::vector<int> walk_;     // title entries to point at and confirm, in turn
     int walkWait_ = 0;          // frames until the walk's next step
+    long stageVisit_ = 0;       // the stage entry the plan below was made for
+    std::optional<Autopilot> pilot_;  // set while the pilot plays the current stage
 };
 
 // ---- the planted fault (soak.cpp)

@@ -23,6 +23,7 @@ constexpr int kMenuActionOdds = 8;
 constexpr int kTitleWalkOdds = 150;     // a walk to the museum or an option page
 constexpr int kTitleWalkBackOdds = 400; // a walk from an option page back to the menu
 constexpr int kTitleWalkStep = 8;       // frames between its steps
+constexpr int kPilotOdds = 3;           // a stage is handed to the pilot
 
 // Directions in eight steps from up, clockwise: which of up, right, down, left they hold.
 constexpr bool kDirectionHolds[8][4] = {
@@ -231,13 +232,33 @@ RawInput SoakPlayer::Apply() {
     return in;
 }
 
+// The pilot's frame, with only the rare ways out of the stage over it: its driving is
+// what clears the stage, so the noise stays off.
+RawInput SoakPlayer::Piloted(const Game& g) {
+    RawInput in = pilot_->Next(g);
+    if (random_.OneIn(kStageEscapeOdds)) HoldFor(Hold::kKey, kKeyEscape, random_.Range(1, 10));
+    if (random_.OneIn(kResetOdds)) HoldFor(Hold::kKey, uint32_t(BoundKey(g, kKeyReset)), random_.Range(1, 5));
+    const RawInput held = Apply();
+    for (size_t k = 0; k < sizeof in.keys; ++k) in.keys[k] |= held.keys[k];
+    return in;
+}
+
 RawInput SoakPlayer::Next(const Game& g, SoakScene scene) {
     if (random_.OneIn(kCloseOdds)) {
         RawInput closed;
         closed.closeRequested = true;
         return closed;
     }
+    if (scene == SoakScene::kStage && SceneVisits(scene) != stageVisit_) {
+        stageVisit_ = SceneVisits(scene);
+        holds_.clear();
+        motionFrames_ = 0;
+        pilot_.reset();
+        if (random_.OneIn(kPilotOdds)) pilot_.emplace();
+    }
+    if (scene != SoakScene::kStage) pilot_.reset();
     const bool playing = scene == SoakScene::kStage && g.stage.clearTimer < 160;
+    if (playing && pilot_) return Piloted(g);
     if (playing) {
         if (--planFrames_ <= 0) StagePlan(g);
         if (tapPeriod_ > 0 && ++tapPhase_ % tapPeriod_ == 0) HoldShot(g, 1);
