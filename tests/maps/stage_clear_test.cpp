@@ -73,7 +73,9 @@ INSTANTIATE_TEST_SUITE_P(Maps, StageClear,
                                            StageCase{"stage5hard", 5},
                                            StageCase{"stage6", 6}, StageCase{"stage6hard", 6},
                                            StageCase{"stage7", 7}, StageCase{"stage7hard", 7},
-                                           StageCase{"stage8", 8}),
+                                           StageCase{"stage8", 8},
+                                           StageCase{"stage13", 13}, StageCase{"stage13hard", 13},
+                                           StageCase{"stage14", 14}, StageCase{"stage14hard", 14}),
                          [](const ::testing::TestParamInfo<StageCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -8,8 +8,6 @@
 // virtual clock, so frames cost no waiting. Frame n is the picture the n-th FrameEnd
 // presents, counted from 0. The script is the tool's input script (input_script.h); the
 // input of frame n reaches the scenes from frame n + 1 on, as it would from a player.
-#include <SDL_image.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +20,7 @@
 #include "core/input.h"
 #include "core/scripted_input.h"
 #include "core/sdl_kit.h"
+#include "frame_png.h"
 #include "input_script.h"
 #include "tool_verbs.h"
 
@@ -52,27 +51,15 @@ public:
 
 private:
     void Save() {
-        const int target = GetDrawTarget();
-        SetDrawTarget(kBackBuffer);
-        int w = 0, h = 0;
-        std::vector<uint32_t> px;
-        if (ReadDrawTarget(&w, &h, &px)) {
-            // The back buffer's alpha means nothing on screen: save it opaque.
-            for (uint32_t& p : px) p |= 0xFF000000u;
-            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4,
-                                                                SDL_PIXELFORMAT_ARGB8888);
-            char name[32];
-            snprintf(name, sizeof name, "frame%05d.png", frame);
-            const fs::path path = outDir / name;
-            if (s && IMG_SavePNG(s, path.c_str()) == 0) {
-                printf("%s\n", path.c_str());
-                ++written;
-            } else {
-                fprintf(stderr, "frame-dump: could not write %s\n", path.c_str());
-            }
-            SDL_FreeSurface(s);
+        char name[32];
+        snprintf(name, sizeof name, "frame%05d.png", frame);
+        const fs::path path = outDir / name;
+        if (SaveBackBufferPng(*this, path)) {
+            printf("%s\n", path.c_str());
+            ++written;
+        } else {
+            fprintf(stderr, "frame-dump: could not write %s\n", path.c_str());
         }
-        SetDrawTarget(target);
     }
 };
 

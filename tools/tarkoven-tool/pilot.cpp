@@ -6,17 +6,24 @@
 //   tarkoven-tool pilot SCRIPT --out FILE.replay --home HOME [--game DIR]
 //       plays the stored script and writes the whole run as a replay, with the home
 //       folder it starts from (a saved game of the stage in every slot), so that
-//       `tarkoven-tool replay FILE.replay --home HOME` plays it again.
+//       `tarkoven-tool replay FILE.replay --home HOME` plays it again;
+//   tarkoven-tool pilot SCRIPT --shots DIR [--every N] [--game DIR]
+//       plays the stored script in a window (or headless without a display) and saves
+//       every Nth frame of the stage (default 60) as DIR/stageNNNNN.png, to look at.
 //
 // Both start the program from the saved game, walk the front end to the stage and print
 // one JSON object: whether the stage was reached and cleared, and after how many of its
 // frames. DIR is the game tree holding data/ (default: the working folder).
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <unistd.h>
 
 #include "core/game.h"
 #include "core/scripted_input.h"
+#include "core/sdl_kit.h"
+#include "frame_png.h"
 #include "input_script.h"
 #include "pilot.h"
 #include "tool_verbs.h"
@@ -28,7 +35,8 @@ namespace {
 int Usage() {
     fprintf(stderr,
             "usage: tarkoven-tool pilot SCRIPT --record [--game DIR]\n"
-            "       tarkoven-tool pilot SCRIPT --out FILE.replay --home HOME [--game DIR]\n");
+            "       tarkoven-tool pilot SCRIPT --out FILE.replay --home HOME [--game DIR]\n"
+            "       tarkoven-tool pilot SCRIPT --shots DIR [--every N] [--game DIR]\n");
     return 2;
 }
 
@@ -45,13 +53,58 @@ void PrintRun(const PilotStage& s, const PilotRun& r) {
 constexpr int kWeaves[] = {0, 90, 60, 120, 40, 150, 24, 75};
 constexpr int kWeaveCount = int(sizeof kWeaves / sizeof kWeaves[0]);
 
+// A window that saves every Nth frame of the stage as it is shown, on a virtual clock so
+// that the run does not wait out the frame time.
+class ShotKit : public SdlKit {
+public:
+    fs::path dir;
+    int every = 60;
+    int stageFrame = -1;  // set by the stage input before the frame is drawn
+    int written = 0;
+
+    void FlipScreen() override {
+        if (stageFrame >= 0 && stageFrame != saved_ && stageFrame % every == 0) {
+            saved_ = stageFrame;
+            char name[32];
+            snprintf(name, sizeof name, "stage%05d.png", stageFrame);
+            if (SaveBackBufferPng(*this, dir / name)) ++written;
+        }
+        SdlKit::FlipScreen();
+    }
+
+private:
+    int saved_ = -1;
+};
+
+// Plays a stored script and saves pictures of the stage along the way.
+int PlayWithShots(const fs::path& game, const fs::path& home, const PilotStage& s, ScriptedInput& input,
+                  const fs::path& dir, int every) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (!getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ShotKit kit;
+    VirtualClock clock;
+    kit.SetClock(&clock);
+    kit.dir = fs::absolute(dir);
+    kit.every = every;
+    const PilotRun run = RunPilot(game / "data", home, s, [&](const Game&, int frame) {
+        kit.stageFrame = frame;
+        return input.Next();
+    }, &kit);
+    PrintRun(s, run);
+    fprintf(stderr, "pilot: %d pictures in %s\n", kit.written, dir.c_str());
+    return run.cleared ? 0 : 1;
+}
+
 }  // namespace
 
 int RunPilotVerb(int argc, char** argv) {
     if (argc < 2) return Usage();
     const std::string script = argv[1];
     bool record = false, trace = false;
-    fs::path game = ".", out, home;
+    fs::path game = ".", out, home, shots;
+    int every = 60;
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--record") {
@@ -64,6 +117,10 @@ int RunPilotVerb(int argc, char** argv) {
             out = argv[++i];
         } else if (a == "--home" && i + 1 < argc) {
             home = argv[++i];
+        } else if (a == "--shots" && i + 1 < argc) {
+            shots = argv[++i];
+        } else if (a == "--every" && i + 1 < argc) {
+            every = std::max(1, atoi(argv[++i]));
         } else {
             return Usage();
         }
@@ -73,16 +130,27 @@ int RunPilotVerb(int argc, char** argv) {
         fprintf(stderr, "pilot: %s: the name must be stageN.txt or stageNhard.txt\n", script.c_str());
         return 2;
     }
-    if (!record && (out.empty() || home.empty())) return Usage();
+    if (!record && shots.empty() && (out.empty() || home.empty())) return Usage();
 
     std::error_code ec;
-    if (record) {
+    const bool scratchHome = record || !shots.empty();
+    if (scratchHome) {
         home = fs::temp_directory_path() / ("tarkoven-pilot-home-" + std::to_string(getpid()));
         fs::remove_all(home, ec);
     }
     if (!MakePilotHome(home, s)) {
         fprintf(stderr, "pilot: cannot write the saved games under %s\n", home.c_str());
         return 1;
+    }
+
+    if (!shots.empty()) {
+        ScriptedInput input;
+        std::string error;
+        const bool parsed = ParseScript(script, input, &error);
+        const int rc = parsed ? PlayWithShots(game, home, s, input, shots, every) : 1;
+        if (!parsed) fprintf(stderr, "pilot: %s: %s\n", script.c_str(), error.c_str());
+        fs::remove_all(home, ec);
+        return rc;
     }
 
     PilotRun run;

@@ -94,7 +94,9 @@ struct PilotRun {
 // the front end is walked through to the saved game (title LOAD, the slot, the save
 // question declined, the conversation and the customize screen confirmed), then
 // `stageInput` answers every frame of the stage, counted from 0. The run ends 90 frames
-// after the clear, when the tank is lost, or when `stageInput` closes the window.
+// after the clear, when the tank is lost, or when `stageInput` closes the window. The run
+// draws nothing unless a kit is given to run on.
 PilotRun RunPilot(const std::filesystem::path& data, const std::filesystem::path& home,
                   const PilotStage& s,
-                  const std::function<RawInput(const Game&, int stageFrame)>& stageInput);
+                  const std::function<RawInput(const Game&, int stageFrame)>& stageInput,
+                  Kit* kit = nullptr);

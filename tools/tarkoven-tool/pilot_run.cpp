@@ -160,7 +160,7 @@ private:
 }  // namespace
 
 PilotRun RunPilot(const fs::path& data, const fs::path& home, const PilotStage& s,
-                  const std::function<RawInput(const Game&, int)>& stageInput) {
+                  const std::function<RawInput(const Game&, int)>& stageInput, Kit* givenKit) {
     (void)s;
     PilotRun run;
     const fs::path back = fs::current_path();
@@ -175,13 +175,15 @@ PilotRun RunPilot(const fs::path& data, const fs::path& home, const PilotStage& 
     fs::current_path(dir, ec);
 
     watch = Watch{};
-    NullKit kit;
+    NullKit nullKit;
+    Kit& kit = givenKit ? *givenKit : nullKit;
     PilotInput input(stageInput, run);
     kit.SetInputSource(&input);
     auto g = std::make_unique<Game>(kit);
     input.game = g.get();
     StartReplayRecording(*g);
     RunProgram(*g, WatchedScenes());
+    kit.SetInputSource(nullptr);
     run.replay = g->replay.replay;
     run.lastScene = watch.scene;
 
