@@ -6,16 +6,6 @@
 
 #include "core/game.h"
 
-namespace {
-
-// Truncates towards zero like a cast, but stays defined for values no int can hold.
-int TruncToInt(double v) {
-    if (!(v > -2147483648.0)) return v != v ? 0 : INT32_MIN;
-    if (!(v < 2147483647.0)) return INT32_MAX;
-    return static_cast<int>(v);
-}
-
-}  // namespace
 
 int NormalizeAngle(int a) {
     int r = a % 1024;
@@ -72,16 +62,6 @@ int ClampToArc(int hi, int angle, int centre, int lo) {
     int toEnd = std::abs(AngleDiff(a, end));
     int toStart = std::abs(AngleDiff(a, start));
     return toEnd <= toStart ? end : start;
-}
-
-double OffsetX(const TrigTables& t, double x, double forward, double side, double angle) {
-    int a = NormalizeAngle(TruncToInt(angle));
-    return x + forward * t.cos[a] - side * t.sin[a];
-}
-
-double OffsetY(const TrigTables& t, double y, double forward, double side, double angle) {
-    int a = NormalizeAngle(TruncToInt(angle));
-    return y + forward * t.sin[a] + side * t.cos[a];
 }
 
 double OffsetX(const Game& g, double x, double forward, double side, double angle) {

@@ -5,8 +5,9 @@
 // slide, so they are exact.
 #include <cstdint>
 
+#include "core/trig.h"
+
 struct Game;
-struct TrigTables;
 
 // ---- angles (0 = +x, 256 = +y, down the map)
 
@@ -22,8 +23,8 @@ double TurnToward(double target, double current, double maxStep);
 // end (the centre + hi end on a tie).
 int ClampToArc(int hi, int angle, int centre, int lo);
 // A point forward along the angle and to the side of it (positive side = angle + 256).
-double OffsetX(const TrigTables& t, double x, double forward, double side, double angle);
-double OffsetY(const TrigTables& t, double y, double forward, double side, double angle);
+inline double OffsetX(const TrigTables& t, double x, double forward, double side, double angle);
+inline double OffsetY(const TrigTables& t, double y, double forward, double side, double angle);
 double OffsetX(const Game& g, double x, double forward, double side, double angle);
 double OffsetY(const Game& g, double y, double forward, double side, double angle);
 double AngleToRadians(int a);  // for drawing only: (a mod 1024) * 0.006135
@@ -43,3 +44,24 @@ double ScaleEnemySpeed(const Game& g, double x);
 int ScaleFireInterval(int difficulty, int rank, const int32_t intervalFactors[4], int n);
 int ScaleIntervalFixed(int difficulty, int rank, int n);
 double ScaleEnemySpeed(int difficulty, int rank, double x);
+
+// ---- inline bodies of the offsets: every hit and sight test calls them many times a frame
+
+// Truncates towards zero like a cast, but stays defined for values no int can hold.
+inline int TruncToInt(double v) {
+    if (!(v > -2147483648.0)) return v != v ? 0 : INT32_MIN;
+    if (!(v < 2147483647.0)) return INT32_MAX;
+    return static_cast<int>(v);
+}
+
+inline double OffsetX(const TrigTables& t, double x, double forward, double side, double angle) {
+    const int r = TruncToInt(angle) % 1024;
+    const int a = r < 0 ? r + 1024 : r;
+    return x + forward * t.cos[a] - side * t.sin[a];
+}
+
+inline double OffsetY(const TrigTables& t, double y, double forward, double side, double angle) {
+    const int r = TruncToInt(angle) % 1024;
+    const int a = r < 0 ? r + 1024 : r;
+    return y + forward * t.sin[a] + side * t.cos[a];
+}

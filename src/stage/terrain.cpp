@@ -157,6 +157,18 @@ int CellContact(const Game& g, int radius, int column, int row, int& normal, boo
     int shape = TerrainShape(TerrainAt(g.map, column, row));
     if (shape == 0) return kNoContact;
     double R = std::max(radius, 2);
+    // Every face test reaches at most R past the cell's square; a movement that stays
+    // further off (a pixel of slack for rounding) can only end inside a half cell's
+    // quarter plane, so the face picking and the segment tests are skipped.
+    const double x0 = column * 32.0, y0 = row * 32.0, reach = R + 1;
+    if (std::max(x, prevX) < x0 - reach || std::min(x, prevX) > x0 + 32 + reach ||
+        std::max(y, prevY) < y0 - reach || std::min(y, prevY) > y0 + 32 + reach) {
+        if (shape == 1) return kNoContact;
+        const bool left = x <= x0 + 32, right = x >= x0, up = y <= y0 + 32, down = y >= y0;
+        const bool onBlockSide = shape == 2 ? left && up : shape == 3 ? right && up
+                                 : shape == 4 ? left && down : right && down;
+        if (!onBlockSide) return kNoContact;
+    }
     if (shape == 1) return SquareContact(g.map, R, column, row, normal, touchOnly, x, y, prevX, prevY);
     // The radius along each axis for a diagonal face.
     double D = std::fabs(R * g.trig.cos[128]);
@@ -197,12 +209,16 @@ int TerrainHit(const Game& g, int radius, int mode, uint8_t* roughFlag, int& nor
     int cx = CellOf(x), cy = CellOf(y);
     int roughReach = roughFlag ? RoughReach(mode) : 0;
     int result = kNoContact;
+    // Columns, and rows within each column, in order; cells outside the map are skipped.
+    const int columns = std::min<int>(map.width, StageMap::kColumns);
+    const int rows = std::min<int>(map.height, StageMap::kRows);
+    const int c0 = std::max(cx - span, 0), c1 = std::min(cx + span, columns - 1);
+    const int r0 = std::max(cy - span, 0), r1 = std::min(cy + span - 1, rows - 1);
 
-    for (int c = cx - span; c <= cx + span; ++c) {
-        if (c < 0 || c >= map.width) continue;
-        for (int row = cy - span; row <= cy + span - 1; ++row) {
-            if (row < 0 || row >= map.height) continue;
-            int v = TerrainAt(map, c, row);
+    for (int c = c0; c <= c1; ++c) {
+        for (int row = r0; row <= r1; ++row) {
+            int v = map.terrain[row * StageMap::kColumns + c];
+            if (v == 0) continue;  // open ground neither blocks nor slows
             int cls = TerrainClass(v);
             if (result == kNoContact && Blocks(mode, v, cls)) {
                 result = CellContact(g, r, c, row, normal, false, x, y, prevX, prevY);
@@ -219,17 +235,72 @@ int TerrainHit(const Game& g, int radius, int mode, uint8_t* roughFlag, int& nor
     return result;
 }
 
+namespace {
+
+// The cells TerrainHit looks at around a point, kept inside the map.
+struct Window {
+    int c0, c1, r0, r1;
+};
+
+Window ScanWindow(const StageMap& map, int span, double x, double y) {
+    const int cx = CellOf(x), cy = CellOf(y);
+    const int columns = std::min<int>(map.width, StageMap::kColumns);
+    const int rows = std::min<int>(map.height, StageMap::kRows);
+    return {std::max(cx - span, 0), std::min(cx + span, columns - 1), std::max(cy - span, 0),
+            std::min(cy + span - 1, rows - 1)};
+}
+
+bool BlockingRun(const int32_t* cells, int c0, int c1, int mode) {
+    int32_t any = 0;
+    for (int c = c0; c <= c1; ++c) any |= cells[c];
+    if (any == 0) return false;  // open ground all along
+    for (int c = c0; c <= c1; ++c)
+        if (cells[c] != 0 && Blocks(mode, cells[c], TerrainClass(cells[c]))) return true;
+    return false;
+}
+
+// Whether any cell of the window blocks in this mode. Cells of a window already found
+// open (the previous step's, when it had no wall) are not looked at again.
+bool WallIn(const StageMap& map, const Window& w, const Window* open, int mode) {
+    for (int row = w.r0; row <= w.r1; ++row) {
+        const int32_t* cells = map.terrain + row * StageMap::kColumns;
+        if (open && row >= open->r0 && row <= open->r1) {
+            if (BlockingRun(cells, w.c0, std::min(w.c1, open->c0 - 1), mode) ||
+                BlockingRun(cells, std::max(w.c0, open->c1 + 1), w.c1, mode))
+                return true;
+        } else if (BlockingRun(cells, w.c0, w.c1, mode)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 bool TerrainBlocksSight(const Game& g, double x, double y, double angle, double tx, double ty,
                         int radius, bool halfway, int mode) {
     double distance = std::sqrt((tx - x) * (tx - x) + (ty - y) * (ty - y));
     double limit = (halfway ? distance / 2 : distance) + 1;
     int hitMode = mode == 1 ? kTerrainWallsOnly : kTerrainPlacedBlocks;
+    const int span = radius / 32 + 2;
+    // Most steps of a sight line cross open ground, and a step with no blocking cell
+    // near cannot meet terrain: the full contact test only runs where a wall is close.
+    Window open{};
+    bool haveOpen = false;
     double px = x, py = y;
     for (double stepped = 0; stepped <= limit; stepped += 32) {
-        double nx = OffsetX(g, px, 32, 0, angle);
-        double ny = OffsetY(g, py, 32, 0, angle);
-        int normal = 0;
-        if (TerrainHit(g, radius, hitMode, nullptr, normal, nx, ny, px, py) != kNoContact) return true;
+        double nx = OffsetX(g.trig, px, 32, 0, angle);
+        double ny = OffsetY(g.trig, py, 32, 0, angle);
+        const Window w = ScanWindow(g.map, span, nx, ny);
+        if (WallIn(g.map, w, haveOpen ? &open : nullptr, hitMode)) {
+            haveOpen = false;
+            int normal = 0;
+            if (TerrainHit(g, radius, hitMode, nullptr, normal, nx, ny, px, py) != kNoContact)
+                return true;
+        } else {
+            open = w;
+            haveOpen = true;
+        }
         px = nx;
         py = ny;
     }
