@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <random>
 
 #include "core/game.h"
 #include "core/null_kit.h"
+#include "stage/geometry.h"
 #include "stage/hit_tests.h"
 
 namespace {
@@ -226,6 +229,51 @@ TEST_F(TerrainTest, SightIsBlockedByWhatTheModeSees) {
     Put(5, 5, 1005);
     EXPECT_TRUE(TerrainBlocksSight(*g, x, y, 0, tx, y, 1, false, 0));
     EXPECT_FALSE(TerrainBlocksSight(*g, x, y, 0, tx, y, 1, false, 1));
+}
+
+// The sight line passes over open ground without the full contact test; on a cluttered
+// map it must still answer exactly as a contact test at every 32-pixel step would.
+TEST_F(TerrainTest, SightAnswersAsAContactTestAtEveryStep) {
+    const auto stepwise = [&](double x, double y, double angle, double tx, double ty, int radius,
+                              bool halfway, int mode) {
+        const double d = std::sqrt((tx - x) * (tx - x) + (ty - y) * (ty - y));
+        const double limit = (halfway ? d / 2 : d) + 1;
+        const int hitMode = mode == 1 ? kTerrainWallsOnly : kTerrainPlacedBlocks;
+        double px = x, py = y;
+        for (double stepped = 0; stepped <= limit; stepped += 32) {
+            const double nx = OffsetX(*g, px, 32, 0, angle), ny = OffsetY(*g, py, 32, 0, angle);
+            int normal = 0;
+            if (TerrainHit(*g, radius, hitMode, nullptr, normal, nx, ny, px, py) != kNoContact)
+                return true;
+            px = nx;
+            py = ny;
+        }
+        return false;
+    };
+    std::mt19937 random(7);
+    const int values[] = {1, 2, 3, 18, 19, 5, 6, 7, 22, 23, 9, 10, 1001, 1005, 9005, 40};
+    g->map.width = 40;
+    g->map.height = 30;
+    for (int c = 0; c < 40; ++c)
+        for (int r = 0; r < 30; ++r)
+            Put(c, r, random() % 9 == 0 ? values[random() % std::size(values)] : 0);
+    int blocked = 0, clear = 0;
+    for (int i = 0; i < 4000; ++i) {
+        // From inside and around the map, towards anywhere, sometimes far outside it.
+        const double x = double(random() % 1500) - 100, y = double(random() % 1100) - 80;
+        const double tx = double(random() % 2000) - 300, ty = double(random() % 1500) - 300;
+        const double angle = i % 3 == 0 ? AngleTo(x, y, tx, ty) : double(random() % 1024) + 0.5;
+        const int radius = i % 4 == 0 ? int(random() % 60) : 1;
+        const bool halfway = i % 2 == 1;
+        const int mode = i % 5 == 0 ? 1 : 0;
+        const bool expected = stepwise(x, y, angle, tx, ty, radius, halfway, mode);
+        ASSERT_EQ(TerrainBlocksSight(*g, x, y, angle, tx, ty, radius, halfway, mode), expected)
+            << "line " << i << " from " << x << "," << y << " angle " << angle << " radius " << radius;
+        (expected ? blocked : clear) += 1;
+    }
+    // Both answers come up often enough for the comparison to mean something.
+    EXPECT_GT(blocked, 500);
+    EXPECT_GT(clear, 500);
 }
 
 TEST(Segments, IntersectAndNearPoint) {
