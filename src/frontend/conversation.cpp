@@ -116,8 +116,8 @@ bool ConversationFrame(Game& g, ConversationScene& c, uint8_t& backToTitle) {
     FrameEnd(g, false);
     FlushSoundRequests(g);
 
-    // Shot turns the page: the next record shows ten frames into the next page.
-    if (IsPressed(PadSlotHold(g, g.settings.padBinding[kPadShot])))
+    // Shot or Return turns the page: the next record shows ten frames into the next page.
+    if (ConfirmPressed(g))
         clock = (clock / kConversationPage + 1) * kConversationPage;
     if (WeaponChangePressed(g)) return false;
     if (ResetHeld(g) || QuitToDesktop(g)) {

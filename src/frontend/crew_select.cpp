@@ -33,11 +33,10 @@ void Flash(CrewSelectScene& s, int slot, int character) {
 void MoveChoice(Game& g, CrewSelectScene& s) {
     int16_t& pick = g.progress.crew[s.step];
     if (g.input.pointerActive) {
-        const int px = g.input.pointerX, py = g.input.pointerY;
-        for (int j = 0; j < 5; ++j)
-            if (px >= CardX(j) && px < CardX(j) + kCardWidth && py >= kCardTop &&
-                py < kCardTop + kCardHeight)
-                pick = int16_t(j);
+        constexpr PointerGrid kCards{CardX(0), kCardTop, kCardWidth, 0, 5, kCardWidth, kCardHeight,
+                                     BoxEdges::kTopLeft};
+        const int card = GridCellAt(g.input.pointerX, g.input.pointerY, kCards, 5);
+        if (card >= 0) pick = int16_t(card);
     } else if (IsMenuStep(PadSlotHold(g, kSlotLeft))) {
         pick = int16_t(pick == 0 ? 4 : pick - 1);
         RequestSound(g, kCursorSound);
@@ -121,8 +120,7 @@ bool CrewSelectFrame(Game& g, CrewSelectScene& s, uint8_t& backToTitle) {
     if (s.flashAlpha[2] > 0) s.flashAlpha[2] = Toward(s.flashAlpha[2], 4, 1);
     s.ready = s.step >= 1 && s.flashAlpha[0] + s.flashAlpha[2] <= 0 && s.warningTimer <= 1;
 
-    MenuPointerUpdate(g);
-    ReadInput(g);
+    ReadMenuInput(g);
     if (!s.ready) {
         if (g.stage.frameCounter >= kLeadWaitFrames && s.step == 0) {
             // The lead boards by herself; the first pick starts on her card.

@@ -12,7 +12,7 @@ constexpr int kCardWidth = 118;
 constexpr int kCardHeight = 290;
 constexpr int kLeadWaitFrames = 32;  // before the lead is placed
 constexpr int kRefusalTimer = 96;    // counts down 2 a frame: 48 frames of warning
-inline int CardX(int character) { return 25 + kCardWidth * character; }
+constexpr int CardX(int character) { return 25 + kCardWidth * character; }
 
 struct CrewSelectScene {
     int16_t step = 0;  // crew slots decided, 0..3

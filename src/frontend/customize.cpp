@@ -25,13 +25,14 @@ constexpr int kPipX = 268;
 constexpr int kPipStep = 26;
 
 bool PointerOnOk(const Game& g) {
-    return g.input.pointerActive && g.input.pointerX >= 277 && g.input.pointerX <= 361 &&
-           g.input.pointerY >= 312 && g.input.pointerY <= 360;
+    constexpr PointerGrid kOk{277, 312, 0, 0, 1, 361 - 277, 360 - 312, BoxEdges::kAll};
+    return g.input.pointerActive && GridCellAt(g.input.pointerX, g.input.pointerY, kOk, 1) == 0;
 }
 
 void MoveRow(Game& g, CustomizeScene& s) {
     const int16_t before = s.row;
     if (g.input.pointerActive) {
+        // Neighbouring rows share an edge line; the lower row takes it.
         s.row = -1;
         for (int j = 0; j < kUpgradeRows; ++j)
             if (g.input.pointerX >= kRowLeft && g.input.pointerX <= kRowRight &&
@@ -136,8 +137,7 @@ void OpenCustomize(Game& g, CustomizeScene& s) {
 
 bool CustomizeFrame(Game& g, CustomizeScene& s, uint8_t& backToTitle) {
     Kit& kit = g.kit;
-    MenuPointerUpdate(g);
-    ReadInput(g);
+    ReadMenuInput(g);
     kit.ClearDrawTarget();
     kit.DrawImage(0, 0, s.background, false);
     MoveRow(g, s);

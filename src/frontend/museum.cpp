@@ -105,8 +105,7 @@ void OpenMuseum(Game& g, MuseumScene& s) {
 }
 
 bool MuseumFrame(Game& g, MuseumScene& s, uint8_t& backToTitle) {
-    MenuPointerUpdate(g);
-    ReadInput(g);
+    ReadMenuInput(g);
     if (!s.detailOpen) MoveCursor(g, s);
     if (IsTankCell(s.position) && s.position != s.loadedCell) LoadDescription(g, s, s.position);
 

@@ -66,13 +66,12 @@ int16_t MuseumStep(int position, MuseumMove move) {
 }
 
 int16_t MuseumCellAt(int x, int y) {
-    for (int p = 0; p < kMuseumTankCells; ++p) {
-        const int cx = 48 + 80 * (p % kColumns), cy = 25 + 112 * (p / kColumns);
-        if (x > cx && x < cx + kCellW && y > cy && y < cy + kCellH) return int16_t(p);
-    }
-    if (x > kExitX && x < kExitX + kExitW && y > kExitY && y < kExitY + kExitH)
-        return kMuseumExitCell;
-    return -1;
+    // The pointer must be strictly inside a cell.
+    constexpr PointerGrid kTanks{48, 25, 80, 112, kColumns, kCellW, kCellH, BoxEdges::kNone};
+    constexpr PointerGrid kExit{kExitX, kExitY, 0, 0, 1, kExitW, kExitH, BoxEdges::kNone};
+    const int cell = GridCellAt(x, y, kTanks, kMuseumTankCells);
+    if (cell >= 0) return int16_t(cell);
+    return GridCellAt(x, y, kExit, 1) == 0 ? kMuseumExitCell : -1;
 }
 
 void LoadMuseumSprites(Game& g, MuseumSprites& im) {

@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "core/input.h"
 #include "frontend/save_screens_list.h"
+#include "frontend/scene_helpers.h"
 #include "frontend/scenes.h"
 
 namespace {
@@ -104,8 +105,7 @@ uint8_t RunSavePrompt(Game& g, uint8_t& backToTitle) {
         bool finish = false;
         const SavePhase before = phase;
         if (phase == kAsk || phase == kOverwrite) {
-            MenuPointerUpdate(g);
-            ReadInput(g);
+            ReadMenuInput(g);
             // The list stays behind the question, dimmed while it is asked first.
             DrawSlotScreen(g, list, im, -1, false);
             if (phase == kAsk) {

@@ -4,6 +4,7 @@
 #include "core/bitmap_text.h"
 #include "core/game.h"
 #include "core/input.h"
+#include "frontend/scene_helpers.h"
 
 namespace {
 
@@ -59,8 +60,7 @@ void StartSlotList(Game& g, SlotList& list) {
 bool SlotListTakesInput(const SlotList& list) { return list.pageFrames > 1; }
 
 void UpdateSlotList(Game& g, SlotList& list, const SaveScreenImages& im) {
-    MenuPointerUpdate(g);
-    ReadInput(g);
+    ReadMenuInput(g);
     const int px = g.input.pointerX, py = g.input.pointerY;
     list.cancelHover = Inside(px, py, 530, 620, 412, 459);
     list.upHover = list.downHover = false;

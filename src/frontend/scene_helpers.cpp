@@ -7,6 +7,34 @@ bool QuitToDesktop(const Game& g) {
     return g.input.keyHold[kKeyEscape] >= 1 || !g.frame.running;
 }
 
+void ReadMenuInput(Game& g) {
+    MenuPointerUpdate(g);
+    ReadInput(g);
+    // The pointer update only sees the directions of the frame before, which would
+    // swallow the press that comes back from the mouse.
+    for (int slot : {kSlotDown, kSlotLeft, kSlotRight, kSlotUp})
+        if (IsPressed(PadSlotHold(g, slot))) g.input.pointerActive = 0;
+}
+
+namespace {
+
+bool Within(int v, int low, int size, bool lowEdge, bool highEdge) {
+    return (lowEdge ? v >= low : v > low) && (highEdge ? v <= low + size : v < low + size);
+}
+
+}  // namespace
+
+int GridCellAt(int px, int py, const PointerGrid& grid, int count) {
+    const bool low = grid.edges != BoxEdges::kNone, high = grid.edges == BoxEdges::kAll;
+    for (int i = 0; i < count; ++i) {
+        const int x = grid.left + grid.stepX * (i % grid.columns);
+        const int y = grid.top + grid.stepY * (i / grid.columns);
+        if (Within(px, x, grid.width, low, high) && Within(py, y, grid.height, low, high))
+            return i;
+    }
+    return -1;
+}
+
 void CentrePointer(Game& g) {
     g.input.pointerX = 320;
     g.input.pointerY = 240;

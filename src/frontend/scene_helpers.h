@@ -13,6 +13,25 @@ constexpr int kSceneFrameWrap = 268435455;  // the frame counter stays below thi
 // Escape held or the window closed: the program is to end.
 bool QuitToDesktop(const Game& g);
 
+// A menu scene's input for the frame: the pointer, then the keys and buttons. The last
+// device used points: a direction pressed this frame hands the menu back to the buttons
+// at once, so the very press that switches also moves the cursor.
+void ReadMenuInput(Game& g);
+
+// Boxes laid out in rows and columns (cards, cells, upgrade rows) that the pointer can be
+// over. Whether a box's own edges count as inside differs from screen to screen; a grid
+// of one box serves a lone button.
+enum class BoxEdges { kNone, kTopLeft, kAll };
+struct PointerGrid {
+    int left, top;       // the first box
+    int stepX, stepY;    // from one box to the next
+    int columns;
+    int width, height;   // of one box
+    BoxEdges edges;
+};
+// The first of `count` boxes holding the point (x, y); -1 when none.
+int GridCellAt(int x, int y, const PointerGrid& grid, int count);
+
 // The pointer and the system pointer to the middle of the picture.
 void CentrePointer(Game& g);
 // "data/cursor.png": 4 frames of 64 x 64.

@@ -174,8 +174,7 @@ bool TitleFrame(Game& g, TitleScene& s) {
     g.frame.screenshotsSuppressed = 0;
     s.heldPadButton = HeldPadButton(g);
     s.bindableKey = GetBindableKey(g);
-    MenuPointerUpdate(g);
-    ReadInput(g);
+    ReadMenuInput(g);
     s.pageChanged = false;
 
     kit.DrawImage(0, 0, s.background, false);

@@ -162,25 +162,43 @@ TEST_F(SceneFlow, ScenesLeftTowardsTheTitleSkipLogoAndDemo) {
     EXPECT_EQ(f.log, (Log{"logo", "demo", "title", "load", "title", "museum", "title"}));
 }
 
+// A loaded game goes on like a new one: after its first stage the save prompt, the
+// conversation and the customize screen come before the next stage, also for a game
+// saved at stage 1 (which has no customize screen of its own).
 TEST_F(SceneFlow, ALoadedGameShowsTheSavePromptFromItsSecondStage) {
-    f.act = [](Game& g, const std::string& name, int arg) -> uint8_t {
-        if (name == "title") {
-            if (fakes->titleVisits == 2) return 1;
-            g.progress.startMode = kStartLoad;
-        }
-        if (name == "load") g.progress.stage = 5;
-        if (name == "stage") {
-            if (arg == 5)
-                ClearStage(g);
-            else
-                EndGame(g, kOutcomeNone);
-        }
-        return 0;
+    static int loaded = 0;
+    struct Case {
+        int stage;
+        Log log;
     };
-    EXPECT_EQ(Run(), 0);
-    EXPECT_EQ(f.log, (Log{"logo", "demo", "title", "load", "talk 5", "custom 5", "start 5",
-                          "stage 5", "save 6", "talk 6", "custom 6", "start 6", "stage 6",
-                          "logo", "demo", "title"}));
+    const Case cases[] = {
+        {5, {"logo", "demo", "title", "load", "talk 5", "custom 5", "start 5", "stage 5", "save 6",
+             "talk 6", "custom 6", "start 6", "stage 6", "logo", "demo", "title"}},
+        {1, {"logo", "demo", "title", "load", "talk 1", "start 1", "stage 1", "save 2", "talk 2",
+             "custom 2", "start 2", "stage 2", "logo", "demo", "title"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        loaded = c.stage;
+        f = Fakes();
+        g = std::make_unique<Game>(kit);
+        f.act = [](Game& g, const std::string& name, int arg) -> uint8_t {
+            if (name == "title") {
+                if (fakes->titleVisits == 2) return 1;
+                g.progress.startMode = kStartLoad;
+            }
+            if (name == "load") g.progress.stage = loaded;
+            if (name == "stage") {
+                if (arg == loaded)
+                    ClearStage(g);
+                else
+                    EndGame(g, kOutcomeNone);
+            }
+            return 0;
+        };
+        EXPECT_EQ(Run(), 0);
+        EXPECT_EQ(f.log, c.log);
+    }
 }
 
 TEST_F(SceneFlow, GameOverAndTheEndingFollowTheirOutcomes) {

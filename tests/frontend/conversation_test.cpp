@@ -79,6 +79,35 @@ TEST_F(ConversationTest, APageLastsSixHundredFramesAndShotTurnsItOnce) {
     EXPECT_EQ(backToTitle, 0);
 }
 
+// Every way of confirming turns the page, and on the last page it ends the scene: the
+// keyboard player need not wait out the page clock.
+TEST_F(ConversationTest, ShotReturnAndTheMouseButtonTurnEveryPageToTheEnd) {
+    struct Way {
+        const char* name;
+        void (*press)(ScriptedInput&, int frame);
+    };
+    const Way ways[] = {
+        {"Shot", [](ScriptedInput& in, int f) { in.HoldPad(f, f + 1, kShot); }},
+        {"Return", [](ScriptedInput& in, int f) { in.TapKey(f, kKeyReturn); }},
+        {"left button", [](ScriptedInput& in, int f) { in.HoldMouse(f, f + 1, 1); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        c = ConversationScene();
+        Open(Script("123", {{"111", 10, "A", "", ""}, {"222", 1, "B", "", ""}}));
+        Run(2);
+        ASSERT_STREQ(c.text[0], "A");
+        way.press(input, input.frame() + 1);
+        Run(20);
+        EXPECT_STREQ(c.text[0], "B");
+        way.press(input, input.frame() + 1);
+        EXPECT_LT(Run(20), 20) << "the last page stayed";
+        EXPECT_EQ(c.quit, 0);
+        EXPECT_EQ(backToTitle, 0);
+        CloseConversation(*g, c);
+    }
+}
+
 TEST_F(ConversationTest, ALeavingCharacterFadesOutOverElevenFramesAndBackIn) {
     Open(Script("123", {{"191", 10, "x", "", ""}, {"111", 10, "y", "", ""}}));
     Run(2);  // the first record is read and drawn once: 255 - 25

@@ -96,6 +96,26 @@ TEST_F(CrewSelectTest, TheSameCharacterTwiceSendsThePlayerBackToTheFirstPick) {
     EXPECT_EQ(crew()[1], 0);
 }
 
+// The pointer picks the card under it; the first arrow pressed afterwards takes the
+// cursor back and moves it, and the pointer takes over again when it moves.
+TEST_F(CrewSelectTest, TheLastDeviceUsedPoints) {
+    UntilReady();
+    input.MoveMouse(input.frame(), 4, 0);  // from the middle: NELL's card
+    Run(2);
+    ASSERT_TRUE(g->input.pointerActive);
+    EXPECT_EQ(crew()[1], 2);
+    input.TapKey(input.frame(), kKeyArrowRight);
+    Run(2);
+    EXPECT_FALSE(g->input.pointerActive);
+    EXPECT_EQ(crew()[1], 3);
+    Press(kLeft);
+    EXPECT_EQ(crew()[1], 2);
+    input.MoveMouse(input.frame(), 200, 0);  // over the last card
+    Run(2);
+    EXPECT_TRUE(g->input.pointerActive);
+    EXPECT_EQ(crew()[1], 4);
+}
+
 TEST_F(CrewSelectTest, WeaponChangeStepsBackAndThenLeavesForTheTitle) {
     UntilReady();
     Press(kRight);

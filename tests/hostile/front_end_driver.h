@@ -1,6 +1,7 @@
 #pragma once
 // Drives the real scenes before and between stages the way a player gets through them:
-// Return page after page in the conversations; elsewhere an arrow, then Return, every
+// Return page after page in the conversations (every 32 frames: a press before a page's
+// record is read skips the page unread); elsewhere an arrow, then Return, every
 // 128 frames: Right moves the crew cursor off the lead (each press comes after the 48
 // frames of a refusal's warning), Up takes the customize cursor from the first row to OK. The scene table is the game's own with the scenes
 // watched, so a test knows where the run is.
@@ -43,7 +44,7 @@ inline RawInput MenuKeys(int frame) {
     RawInput r;
     const int phase = frame % 128;
     if (lastScene == "conversation") {
-        if (phase % 8 == 0) r.keys[kKeyReturn] = 1;
+        if (phase % 32 == 16) r.keys[kKeyReturn] = 1;
     } else {
         if (phase < 3) r.keys[lastScene == "customize" ? kKeyArrowUp : kKeyArrowRight] = 1;
         if (phase == 64) r.keys[kKeyReturn] = 1;

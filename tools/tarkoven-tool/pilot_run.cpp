@@ -86,7 +86,7 @@ SceneTable WatchedScenes() {
 //   second entry, LOAD, then Return;
 // - load: Return (every slot holds the same game);
 // - save prompt: Weapon change declines;
-// - conversation: Return page after page;
+// - conversation: Return page after page, each once its record is shown;
 // - customize: Up moves the cursor on (from the first row it wraps to OK), then Return;
 //   with no money nothing can be bought on the way.
 RawInput FrontEndStep(int n) {
@@ -101,8 +101,6 @@ RawInput FrontEndStep(int n) {
     } else if (s == "customize") {
         if (n % 32 == 0) r.keys[kKeyArrowUp] = 1;
         if (n % 32 == 16) r.keys[kKeyReturn] = 1;
-    } else if (s == "conversation") {
-        if (n % 8 == 0) r.keys[kKeyReturn] = 1;
     } else {
         if (n % 32 == 16) r.keys[kKeyReturn] = 1;
     }
