@@ -1,32 +1,25 @@
 // The enemy bullet and part pictures load with the cuts the drawing code uses.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 
 #include "core/game.h"
-#include "core/sdl_kit.h"
+#include "core/kit_fixture.h"
 #include "hostile/bullets.h"
 #include "hostile/parts.h"
 
 namespace {
 
-struct HostileImagesTest : ::testing::Test {
-    SdlKit kit;
+struct HostileImagesTest : SdlKitTest {
     std::unique_ptr<Game> g;
 
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        kit.ChangeWindowMode(true);
-        ASSERT_EQ(kit.PlatformInit(), 0);
-        kit.SetScreenMode(640, 480, 32, 60);
-        kit.SetTransparentColor(255, 0, 255);
+        SdlKitTest::SetUp();
         g = std::make_unique<Game>(kit);
     }
     void TearDown() override {
         g.reset();
-        kit.PlatformEnd();
+        SdlKitTest::TearDown();
     }
 };
 

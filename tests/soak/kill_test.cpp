@@ -34,35 +34,28 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The settings before and after: every value differs, and in the length of its text too,
-// so a cut-off write cannot pass for either.
-Settings OldSettings() {
+// The settings before (row 0) and after (row 1): every value differs, and in the length
+// of its text too, so a cut-off write cannot pass for either.
+Settings SettingsOf(bool fresh) {
+    struct Values {
+        int16_t se, music, aspect, highResolution, windowed;
+        int32_t sensitivity;
+        int32_t pads[5], keys[7];
+    };
+    static constexpr Values kValues[2] = {
+        {7, 100, 0, 0, 1, 3, {4, 5, 10, 11, 8}, {30, 32, 17, 31, 25, 19, 16}},
+        {65, 0, 2, 1, 0, 10, {12, 13, 6, 7, 15}, {203, 205, 200, 208, 183, 211, 197}},
+    };
+    const Values& v = kValues[fresh];
     Settings s;
-    s.seVolume = 7;
-    s.musicVolume = 100;
-    s.aspect = 0;
-    s.highResolution = 0;
-    s.windowed = 1;
-    s.mouseSensitivity = 3;
-    const int pads[5] = {4, 5, 10, 11, 8};
-    const int keys[7] = {30, 32, 17, 31, 25, 19, 16};
-    for (int i = 0; i < 5; ++i) s.padBinding[i] = pads[i];
-    for (int i = 0; i < 7; ++i) s.keyBinding[i] = keys[i];
-    return s;
-}
-
-Settings NewSettings() {
-    Settings s;
-    s.seVolume = 65;
-    s.musicVolume = 0;
-    s.aspect = 2;
-    s.highResolution = 1;
-    s.windowed = 0;
-    s.mouseSensitivity = 10;
-    const int pads[5] = {12, 13, 6, 7, 15};
-    const int keys[7] = {203, 205, 200, 208, 183, 211, 197};
-    for (int i = 0; i < 5; ++i) s.padBinding[i] = pads[i];
-    for (int i = 0; i < 7; ++i) s.keyBinding[i] = keys[i];
+    s.seVolume = v.se;
+    s.musicVolume = v.music;
+    s.aspect = v.aspect;
+    s.highResolution = v.highResolution;
+    s.windowed = v.windowed;
+    s.mouseSensitivity = v.sensitivity;
+    for (int i = 0; i < 5; ++i) s.padBinding[i] = v.pads[i];
+    for (int i = 0; i < 7; ++i) s.keyBinding[i] = v.keys[i];
     return s;
 }
 
@@ -90,7 +83,7 @@ struct Writer {
 };
 const std::vector<Writer>& Writers() {
     static const std::vector<Writer> writers = {
-        {"settings", [](const std::string& f, bool fresh) { SaveSettings(fresh ? NewSettings() : OldSettings(), f); }},
+        {"settings", [](const std::string& f, bool fresh) { SaveSettings(SettingsOf(fresh), f); }},
         {"save slots",
          [](const std::string& f, bool fresh) {
              for (int slot : {0, 17, 59}) SaveSlot(Progress(fresh), When(fresh), f, slot);

@@ -87,13 +87,18 @@ void DrawBoard(cairo_t* cr) {
     SelectFont(cr, 12, true);
     const char* hint = "MIRA LEADS. PICK TWO MORE.";
     OutlineText(cr, hint, 616 - TextWidth(cr, hint), 38, pal::kSand, pal::kInk, 2);
-    // Empty card wells.
+    // The whole crew on the board, in shade: the card under the cursor is drawn lit
+    // over its place, and a chosen one stamped.
     for (int j = 0; j < 5; ++j) {
+        cairo_save(cr);
+        cairo_translate(cr, CardX(j), 60);
+        DrawCard(cr, j, false);
         cairo_new_path(cr);
-        ChamferRect(cr, CardX(j) + 2, 62, kCardW - 4, kCardH - 4, 10);
-        SetRgb(cr, Rgb{0, 0, 0}, 0.45);
+        ChamferRect(cr, 2, 2, kCardW - 4, kCardH - 4, 10);
+        SetRgb(cr, Rgb{0, 0, 0}, 0.6);
         cairo_fill_preserve(cr);
-        Stroke(cr, pal::kPanelEdge, 1.5, 0.6);
+        Stroke(cr, pal::kPanelEdge, 3);
+        cairo_restore(cr);
     }
     // Wells under the face, the text box and the caption.
     SunkenWell(cr, 3, 318, 164, 164, Rgb8(24, 30, 26));

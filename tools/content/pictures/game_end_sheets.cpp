@@ -3,6 +3,7 @@
 // which the game writes "TO BE CONTINUED" at the bottom right (370, 440).
 #include <cmath>
 
+#include "pictures/front_sheets.h"
 #include "pictures/paint.h"
 #include "pictures/sprite_paint.h"
 #include "pictures/ui_sheets.h"
@@ -76,10 +77,6 @@ void DrawCircleFrame(cairo_t* cr) {
 // ---- the ending picture: dawn over the hills, the crew's tank on the near ridge
 // looking toward the fortress on the far mountains.
 
-double Ridge(double x, double base, double height, double scale, uint32_t seed) {
-    return base - height * Fbm(x / scale, 0.5, seed, 5);
-}
-
 Rgb SkyAt(double y) {
     // Night blue at the top to a warm band at the horizon (y 300).
     const double t = Clamp01(y / 300);
@@ -99,8 +96,8 @@ void DrawSkyAndHills(cairo_t* cr) {
         const double cloud = SmoothStep(0.55, 0.75, Fbm(x / 150, y / 26, 7));
         if (y < 250) c = Mix(c, Mix(Rgb8(70, 50, 86), Rgb8(255, 150, 110), Clamp01(y / 250)), 0.7 * cloud);
         // Far mountains in haze, nearer hills darker.
-        const double far = Ridge(x, 312, 90, 120, 11);
-        const double mid = Ridge(x, 360, 60, 90, 23);
+        const double far = RidgeLine(x, 312, 90, 120, 11);
+        const double mid = RidgeLine(x, 360, 60, 90, 23);
         if (y > far) c = Mix(Rgb8(122, 92, 124), Rgb8(88, 70, 104), Clamp01((y - far) / 60));
         if (y > mid) c = Mix(Rgb8(58, 48, 70), Rgb8(40, 34, 52), Clamp01((y - mid) / 80));
         return Rgba{c.r, c.g, c.b, 1};
@@ -109,7 +106,7 @@ void DrawSkyAndHills(cairo_t* cr) {
 
 // A fortress on the far mountains, where the story goes next.
 void DrawFortress(cairo_t* cr) {
-    const double x = 560, base = Ridge(560, 312, 90, 120, 11) + 4;
+    const double x = 560, base = RidgeLine(560, 312, 90, 120, 11) + 4;
     cairo_new_path(cr);
     cairo_move_to(cr, x - 34, base);
     cairo_line_to(cr, x - 30, base - 20);
@@ -219,14 +216,7 @@ void DrawEndingPicture(cairo_t* cr) {
     DrawForeground(cr);
     DrawTankSilhouette(cr);
     // A darker band at the bottom for the closing words.
-    cairo_new_path(cr);
-    cairo_rectangle(cr, 0, 420, 640, 60);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 420, 0, 480);
-    cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0.55);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    FillGradient(cr, 0, 420, 640, 60, 0, 420, 0, 480, {{0, Rgb{0, 0, 0}, 0}, {1, Rgb{0, 0, 0}, 0.55}});
 }
 
 }  // namespace

@@ -110,6 +110,18 @@ void DrawGameLogo(cairo_t* cr, double w, double h, bool white) {
     cairo_restore(cr);
 }
 
+void FillGradient(cairo_t* cr, double x, double y, double w, double h, double x0, double y0,
+                  double x1, double y1, std::initializer_list<GradientStop> stops) {
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
+    for (const GradientStop& s : stops)
+        cairo_pattern_add_color_stop_rgba(p, s.at, s.colour.r, s.colour.g, s.colour.b, s.alpha);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
 double RidgeLine(double x, double base, double height, double scale, uint32_t seed) {
     return base - height * Fbm(x / scale, 0.5, seed, 5);
 }
@@ -171,32 +183,11 @@ void DrawTitleBack(cairo_t* cr) {
         cairo_fill(cr);
     }
     // The menu side in shadow, and a dark floor.
-    cairo_new_path(cr);
-    cairo_rectangle(cr, 0, 0, 640, 480);
-    cairo_pattern_t* shade = cairo_pattern_create_linear(0, 0, 420, 0);
-    cairo_pattern_add_color_stop_rgba(shade, 0, 0, 0, 0, 0.72);
-    cairo_pattern_add_color_stop_rgba(shade, 0.6, 0, 0, 0, 0.45);
-    cairo_pattern_add_color_stop_rgba(shade, 1, 0, 0, 0, 0.0);
-    cairo_set_source(cr, shade);
-    cairo_fill(cr);
-    cairo_pattern_destroy(shade);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, 0, 380, 640, 100);
-    cairo_pattern_t* floor = cairo_pattern_create_linear(0, 380, 0, 480);
-    cairo_pattern_add_color_stop_rgba(floor, 0, 0, 0, 0, 0);
-    cairo_pattern_add_color_stop_rgba(floor, 1, 0, 0, 0, 0.85);
-    cairo_set_source(cr, floor);
-    cairo_fill(cr);
-    cairo_pattern_destroy(floor);
+    const Rgb black{0, 0, 0}, amber{1.0, 0.75, 0.16};
+    FillGradient(cr, 0, 0, 640, 480, 0, 0, 420, 0, {{0, black, 0.72}, {0.6, black, 0.45}, {1, black, 0.0}});
+    FillGradient(cr, 0, 380, 640, 100, 0, 380, 0, 480, {{0, black, 0}, {1, black, 0.85}});
     // A thin amber rule under the logo, where the menu starts.
-    cairo_new_path(cr);
-    cairo_rectangle(cr, 40, 168, 230, 2);
-    cairo_pattern_t* rule = cairo_pattern_create_linear(40, 0, 270, 0);
-    cairo_pattern_add_color_stop_rgba(rule, 0, 1.0, 0.75, 0.16, 0.9);
-    cairo_pattern_add_color_stop_rgba(rule, 1, 1.0, 0.75, 0.16, 0.0);
-    cairo_set_source(cr, rule);
-    cairo_fill(cr);
-    cairo_pattern_destroy(rule);
+    FillGradient(cr, 40, 168, 230, 2, 40, 0, 270, 0, {{0, amber, 0.9}, {1, amber, 0.0}});
 }
 
 // The small logo at the foot of the title: the name between two rules and a line under.
