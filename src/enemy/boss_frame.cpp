@@ -34,8 +34,9 @@ constexpr StageBehaviours kStageBehaviours[] = {
              StageHatchBehaviour, SearchlightPostBehaviour, SearchlightPostBehaviour,
              SearchlightPostBehaviour, SearchlightPostBehaviour, SearchlightPostBehaviour,
              SearchlightPostBehaviour}},
-    {12, 12, {nullptr, nullptr, StageHatchBehaviour, StageHatchBehaviour}},
+    {12, 12, {WallFortressBehaviour, nullptr, StageHatchBehaviour, StageHatchBehaviour}},
     {15, 15, {RiverTileBehaviour, RiverBehaviour}},
+    {16, 16, {SpinningFortressBehaviour, CollapsingFloorBehaviour, FloorShardBehaviour}},
 };
 
 constexpr int kGaugeFull = 150;
@@ -93,11 +94,15 @@ bool RunBossDeath(Game& g, Enemy& e, const BossDeath& d) {
         if (d.stopsMusic) StopMusic(g);
         return true;
     }
+    const bool spread = d.spreadH > 0;
     if (e.age % d.every == 0) {
-        ExplosionSmallNear(g, e.x, e.y, 96, 96);
+        if (spread) ExplosionLargeNear(g, e.x, e.y, d.spreadH, d.spreadW);
+        else ExplosionSmallNear(g, e.x, e.y, 96, 96);
     } else if (e.age % d.every == d.every / 2) {
-        ExplosionTinyNear(g, e.x, e.y);
+        if (spread) ExplosionMediumNear(g, e.x, e.y, d.spreadH, d.spreadW);
+        else ExplosionTinyNear(g, e.x, e.y);
     }
+    if (e.age == d.lookAtAge) CameraLookAt(g, false, e.x, e.y, g.camera.viewRotation);
     if (e.age == d.largeAt) {
         ExplosionLarge(g, e.x, e.y);
         SpawnEffect(g, kBossDeathEffect, 1, e.x, e.y, 0, 0, 0);

@@ -25,8 +25,8 @@ int BossGaugeLength(int hitPoints, int maxHitPoints);
 // Run at the end of every call of a boss body's behaviour, in every state.
 void ShowBossGauge(Game& g, const Enemy& e);
 
-// How a boss of stages 4 and 8 dies: an opening explosion, scattered ones every `every`
-// frames, a large one, then the wreck. `end` is the age of the last frame.
+// How a boss dies: an opening explosion, scattered ones every `every` frames, a large
+// one, then the wreck. `end` is the age of the last frame.
 struct BossDeath {
     int every;       // scattered explosions when age mod every is 0 (small) or every / 2 (tiny)
     int largeAt;     // the large explosion with the shock ring
@@ -34,6 +34,10 @@ struct BossDeath {
     int wreckKind;
     bool stopsMusic;
     bool holdsClear;  // the result screen waits for the end
+    // A big body burns all over: large and medium explosions spread over this many pixels
+    // (down, across) instead of small ones near the centre and tiny ones.
+    int spreadH = 0, spreadW = 0;
+    int lookAtAge = -1;  // the camera pans over to the body at this age
 };
 constexpr BossDeath kBossDeathStandard = {8, 48, 80, 2, true, true};
 

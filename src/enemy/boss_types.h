@@ -17,6 +17,13 @@ void LiftBehaviour(Game& g, Enemy& e);        // 25
 void LiftBaseBehaviour(Game& g, Enemy& e);    // 26
 void HoverCraftBehaviour(Game& g, Enemy& e);  // 27
 
+// Stage 12: the wall fortress that rolls along the map and the stage-16 spinning
+// fortress, the floor of its pit and the floor's shards.
+void WallFortressBehaviour(Game& g, Enemy& e);     // 24
+void SpinningFortressBehaviour(Game& g, Enemy& e); // 24
+void CollapsingFloorBehaviour(Game& g, Enemy& e);  // 25
+void FloorShardBehaviour(Game& g, Enemy& e);       // 26
+
 // Boss phases of stage 4.
 constexpr int16_t kGateClosed = 0;
 constexpr int16_t kDrivingIn = 1;
@@ -33,3 +40,10 @@ constexpr double kBossTankBrakeX = 864;
 constexpr double kArenaCentreX = 592;
 constexpr double kHoverBandLeft = 448;
 constexpr double kHoverBandRight = 736;
+// Stage 12: the fortress's front wall lies this far ahead of its centre; it stops once
+// past the stop line, short of the map's end.
+constexpr double kWallFortressFront = 216;
+constexpr double kWallFortressStopX = 12160;
+// Stage 16: the pit the fortress rises from and drives around.
+constexpr double kPitX = 592;
+constexpr double kPitY = 592;

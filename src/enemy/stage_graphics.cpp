@@ -13,6 +13,7 @@ struct StageCut {
     int type;
     const char* path;
     int cells, columns, rows, w, h;  // one whole picture when cells is 1
+    int firstCell = 0;               // where in the type's row the picture's cells start
 };
 
 constexpr int kFirstStageType = 24;    // enemy bodies and parts
@@ -63,6 +64,31 @@ constexpr StageCut kStageCuts[] = {
     // Stage 15: the river and the tiles of flowing water on it.
     {15, 15, Row::kBody, 24, "data/enemy/stage15/river.png", 8, 4, 2, 128, 128},
     {15, 15, Row::kBody, 25, "data/enemy/stage15/kawa.bmp", 1, 1, 1, 0, 0},
+    // Stage 12: the wall fortress and its ruin, its tracks, laser, cannons and launchers.
+    {12, 12, Row::kBody, 24, "data/enemy/stage12/boss.bmp", 1, 1, 1, 0, 0},
+    {12, 12, Row::kBody, 24, "data/enemy/stage12/bossdead.bmp", 1, 1, 1, 0, 0, 1},
+    {12, 12, Row::kPart, 24, "data/enemy/stage12/bosspart1.bmp", 4, 2, 2, 128, 80},
+    {12, 12, Row::kPart, 25, "data/enemy/stage12/bosspart2.bmp", 1, 1, 1, 0, 0},
+    {12, 12, Row::kPart, 26, "data/enemy/stage12/bosspart3.bmp", 1, 1, 1, 0, 0},
+    {12, 12, Row::kPart, 27, "data/enemy/stage12/bosspart4.bmp", 1, 1, 1, 0, 0},
+    {12, 12, Row::kBullet, 16, "data/bullet/stage12/b16.png", 12, 4, 3, 64, 64},
+    // Stage 16: the spinning fortress, the floor over its pit, the floor's eight shards
+    // and the fortress's pods, main gun, drone hatches, laser and rotors.
+    {16, 16, Row::kBody, 24, "data/enemy/stage16/boss.bmp", 2, 2, 1, 352, 352},
+    {16, 16, Row::kBody, 25, "data/enemy/stage16/ground.bmp", 6, 3, 2, 416, 416},
+    {16, 16, Row::kBody, 26, "data/enemy/stage16/hahen1.bmp", 1, 1, 1, 0, 0, 0},
+    {16, 16, Row::kBody, 26, "data/enemy/stage16/hahen2.bmp", 1, 1, 1, 0, 0, 1},
+    {16, 16, Row::kBody, 26, "data/enemy/stage16/hahen3.bmp", 1, 1, 1, 0, 0, 2},
+    {16, 16, Row::kBody, 26, "data/enemy/stage16/hahen4.bmp", 1, 1, 1, 0, 0, 3},
+    {16, 16, Row::kBody, 26, "data/enemy/stage16/hahen5.bmp", 1, 1, 1, 0, 0, 4},
+    {16, 16, Row::kBody, 26, "data/enemy/stage16/hahen6.bmp", 1, 1, 1, 0, 0, 5},
+    {16, 16, Row::kBody, 26, "data/enemy/stage16/hahen7.bmp", 1, 1, 1, 0, 0, 6},
+    {16, 16, Row::kBody, 26, "data/enemy/stage16/hahen8.bmp", 1, 1, 1, 0, 0, 7},
+    {16, 16, Row::kPart, 24, "data/enemy/stage16/bosspart1.bmp", 2, 2, 1, 48, 48},
+    {16, 16, Row::kPart, 25, "data/enemy/stage16/bosspart2.bmp", 1, 1, 1, 0, 0},
+    {16, 16, Row::kPart, 26, "data/enemy/stage16/bosspart3.bmp", 16, 4, 4, 64, 64},
+    {16, 16, Row::kPart, 27, "data/enemy/stage16/bosspart4.bmp", 4, 2, 2, 80, 80},
+    {16, 16, Row::kPart, 28, "data/enemy/stage16/bosspart5.bmp", 1, 1, 1, 0, 0},
 };
 
 int* RowOf(Game& g, Row row, int type) {
@@ -85,7 +111,7 @@ void LoadStageGraphics(Game& g, int stage) {
     FreeStageGraphics(g);
     for (const StageCut& c : kStageCuts) {
         if (stage < c.firstStage || stage > c.lastStage) continue;
-        int* row = RowOf(g, c.row, c.type);
+        int* row = RowOf(g, c.row, c.type) + c.firstCell;
         if (c.cells == 1) {
             row[0] = g.kit.LoadImage(c.path);
         } else {

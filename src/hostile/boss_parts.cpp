@@ -29,7 +29,9 @@ constexpr StageParts kStagePartRows[] = {
     {8, 8, {RunHeavyCannon, RunRidingTwinGuns, nullptr, RunBossTrack, RunLiftDoor,
             RunLiftPlatform, RunRotor, RunRotor, RunBossLaser, RunWarningLight}},
     {9, 11, {RunSearchlight, RunAlarmPopUpGun, RunAlarmPopUpLauncher}},
-    {12, 12, {nullptr, nullptr, nullptr, nullptr, RunAlarmPopUpGun, RunAlarmPopUpLauncher}},
+    {12, 12, {RunArmouredTrack, RunFortressLongLaser, RunFortressCannon, RunDroneLauncher,
+              RunAlarmPopUpGun, RunAlarmPopUpLauncher}},
+    {16, 16, {RunGunPod, RunMainGun, RunDroneHatch, RunSweepingLaser, RunPodRotor, RunPodAnchor}},
 };
 
 constexpr int kBurstEnd = 55;

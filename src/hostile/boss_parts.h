@@ -1,7 +1,7 @@
 #pragma once
 // The parts of the stage-bound types 24..38, chosen by stage: the guns, tracks, doors,
-// lifts, rotors, laser and warning lights of the bosses of stages 4 and 8, and what they
-// share.
+// lifts, rotors, lasers, pods and warning lights of the bosses of stages 4, 8, 12 and 16,
+// and what they share.
 #include "hostile/part_state.h"
 
 struct Game;
@@ -25,6 +25,20 @@ void RunLiftPlatform(Game& g, EnemyPart& p, int index, Enemy& host);   // 29
 void RunRotor(Game& g, EnemyPart& p, int index, Enemy& host);          // 30, 31
 void RunBossLaser(Game& g, EnemyPart& p, int index, Enemy& host);      // 32
 void RunWarningLight(Game& g, EnemyPart& p, int index, Enemy& host);   // 33
+
+// Stage 12.
+void RunArmouredTrack(Game& g, EnemyPart& p, int index, Enemy& host);      // 24
+void RunFortressLongLaser(Game& g, EnemyPart& p, int index, Enemy& host);  // 25
+void RunFortressCannon(Game& g, EnemyPart& p, int index, Enemy& host);     // 26
+void RunDroneLauncher(Game& g, EnemyPart& p, int index, Enemy& host);      // 27
+
+// Stage 16.
+void RunGunPod(Game& g, EnemyPart& p, int index, Enemy& host);          // 24
+void RunMainGun(Game& g, EnemyPart& p, int index, Enemy& host);         // 25
+void RunDroneHatch(Game& g, EnemyPart& p, int index, Enemy& host);      // 26
+void RunSweepingLaser(Game& g, EnemyPart& p, int index, Enemy& host);   // 27
+void RunPodRotor(Game& g, EnemyPart& p, int index, Enemy& host);        // 28
+void RunPodAnchor(Game& g, EnemyPart& p, int index, Enemy& host);       // 29
 
 // ---- shared steps
 // The first run of a boss gun: live, no score, first cell. True on that run.

@@ -1,6 +1,6 @@
-// The bullet types that mean something different on each boss stage, chosen by stage,
-// and the stage-8 battleship's shell, which bursts into a star of heavy shells where it
-// strikes.
+// The bullet types that mean something different on each boss stage, chosen by stage:
+// the stage-8 battleship's shell, which bursts into a star of heavy shells where it
+// strikes, and the stage-12 fortress's heavy shell.
 #include <cmath>
 
 #include "audio/sound.h"
@@ -24,6 +24,7 @@ struct StageBullets {
 // One row per stage group; a later stage adds its row and nothing else changes.
 constexpr StageBullets kStageBulletRows[] = {
     {8, 8, {RunStage8Shell}},
+    {12, 12, {RunStage12Shell}},
 };
 
 constexpr int kHard = 2;
@@ -79,6 +80,29 @@ void RunStage8Shell(Game& g, EnemyBullet& b) {
         }
         DyingCells(b);
         break;
+    default: break;
+    }
+}
+
+// A heavy shell that flies straight and stays in flight well outside the view.
+void RunStage12Shell(Game& g, EnemyBullet& b) {
+    switch (b.state) {
+    case 1:
+        RequestSound(g, 22);
+        b.circleRadius[0] = 3;
+        b.circleForward[0] = b.circleSide[0] = 0;
+        b.viewMargin = 160;
+        b.mapMargin = 32;
+        b.alpha = 255;
+        b.damage = 60;
+        b.state = 2;
+        break;
+    case 2:
+        b.x += b.vx;
+        b.y += b.vy;
+        FlightCells(b);
+        break;
+    case 3: DyingCells(b); break;
     default: break;
     }
 }

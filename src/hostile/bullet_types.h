@@ -17,6 +17,7 @@ void RunSightBeam(Game& g, EnemyBullet& b);
 // freed on its first run.
 void RunStageBullet(Game& g, EnemyBullet& b);
 void RunStage8Shell(Game& g, EnemyBullet& b);
+void RunStage12Shell(Game& g, EnemyBullet& b);
 
 // The general animations: the flight loop (cells 4..7) and the dying cells (8..11), after
 // which the bullet is freed.

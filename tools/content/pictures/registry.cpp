@@ -19,6 +19,8 @@ void AddSaveScreenSheets(SheetList& out);
 void AddGameEndSheets(SheetList& out);
 void AddBossStage4Sheets(SheetList& out);
 void AddBossStage8Sheets(SheetList& out);
+void AddBossStage12Sheets(SheetList& out);
+void AddBossStage16Sheets(SheetList& out);
 void AddIconSheets(SheetList& out);
 
 // Each picture group adds its sheets; keep one line per group.
@@ -42,6 +44,8 @@ void RegisterAllSheets(SheetList& out) {
     AddBulletSheets(out);
     AddBossStage4Sheets(out);
     AddBossStage8Sheets(out);
+    AddBossStage12Sheets(out);
+    AddBossStage16Sheets(out);
     AddChipSheets(out);
     AddSaveScreenSheets(out);
     AddGameEndSheets(out);
