@@ -122,6 +122,12 @@ TEST(MapCompiler, TerrainValuesByMeaning) {
     CompiledMap halves = MustCompile("Sab\n", "  a  low upper-left\n  b  rough lower-left\n");
     EXPECT_EQ(At(halves, halves.terrain, 1, 0), 23);
     EXPECT_EQ(At(halves, halves.terrain, 2, 0), 11);
+    // Water stops vehicles but not shots, and lies on a riverbed of its own, with no object.
+    CompiledMap river = MustCompile("Sww\n", "  w  water\n");
+    EXPECT_EQ(At(river, river.terrain, 1, 0), 5);
+    EXPECT_EQ(At(river, river.objects, 1, 0), -1);
+    EXPECT_GE(At(river, river.ground, 1, 0), chips::kGroundDirt);
+    EXPECT_LT(At(river, river.ground, 1, 0), chips::kGroundDirt + chips::kBlobChips);
 }
 
 TEST(MapCompiler, MarkersCarryCodeDirectionCornerAndFlag) {

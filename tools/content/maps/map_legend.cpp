@@ -20,6 +20,7 @@ const Named kKinds[] = {
     {"sandbags", int(Kind::Sandbags)}, {"crates", int(Kind::Crates)},
     {"wall", int(Kind::Wall)},         {"building", int(Kind::Building)},
     {"tree", int(Kind::Tree)},         {"rock", int(Kind::Rock)},
+    {"water", int(Kind::Water)},
 };
 
 // Which half of the cell is solid, named by the corner it fills.
@@ -93,7 +94,7 @@ bool HasHalves(Kind k) { return k == Kind::Wall || k == Kind::Sandbags || k == K
 TerrainClass ClassOf(Kind k) {
     switch (k) {
     case Kind::Rough: case Kind::Forest: return TerrainClass::Rough;
-    case Kind::Sandbags: case Kind::Crates: return TerrainClass::Low;
+    case Kind::Sandbags: case Kind::Crates: case Kind::Water: return TerrainClass::Low;
     case Kind::Wall: case Kind::Building: case Kind::Tree: case Kind::Rock: return TerrainClass::Wall;
     default: return TerrainClass::Open;
     }

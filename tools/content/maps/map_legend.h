@@ -11,7 +11,7 @@ namespace mapc {
 enum class Kind {
     Open, Road, Dirt, Overpass,    // open ground (overpass: a road under a bridge deck)
     Rough, Forest,                 // rough ground: slows (forest: under tree crowns)
-    Sandbags, Crates,              // low obstacles: stop vehicles, shots pass
+    Sandbags, Crates, Water,       // low obstacles: stop vehicles, shots pass
     Wall, Building, Tree, Rock,    // walls: stop everything
 };
 

@@ -11,12 +11,13 @@ namespace {
 using namespace chips;
 
 // Cells that join into one auto-tiled patch.
-enum class Patch { Road, Dirt, Rough, Wall, Sandbags, Roof, Crown, Bridge };
+enum class Patch { Road, Dirt, Water, Rough, Wall, Sandbags, Roof, Crown, Bridge };
 
 bool InPatch(Kind k, Patch p) {
     switch (p) {
     case Patch::Road: return k == Kind::Road || k == Kind::Overpass;
     case Patch::Dirt: return k == Kind::Dirt;
+    case Patch::Water: return k == Kind::Water;
     case Patch::Rough: return k == Kind::Rough || k == Kind::Forest;
     case Patch::Wall: return k == Kind::Wall;
     case Patch::Sandbags: return k == Kind::Sandbags;
@@ -83,6 +84,9 @@ int GroundChip(const SourceMap& s, int c, int r) {
     case Kind::Road:
     case Kind::Overpass: return BlobChip(kGroundRoad, s, c, r, Patch::Road);
     case Kind::Dirt: return BlobChip(kGroundDirt, s, c, r, Patch::Dirt);
+    // A riverbed of bare earth with its own rim at the banks; the water itself is drawn
+    // by the stage's river records lying over it.
+    case Kind::Water: return BlobChip(kGroundDirt, s, c, r, Patch::Water);
     case Kind::Rough:
     case Kind::Forest:
         return m.shape == 1 ? BlobChip(kGroundRough, s, c, r, Patch::Rough)
