@@ -268,3 +268,26 @@ TEST(GlyphSheets, HighlightedSheetsAreBrighter) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture drawn whole must keep its art inside: anything on its outermost pixels was
+// cut off at the edge (a slanted name whose last letter ran out of the box).
+TEST(PictureManifest, TheLogosLeaveTheirEdgesClear) {
+    for (const char* path : {"data/titlelogo.png", "data/titlelogoWhite.png"}) {
+        SCOPED_TRACE(path);
+        Surface raw = Load(path);
+        ASSERT_TRUE(raw);
+        Surface s(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        ASSERT_TRUE(s);
+        auto alpha = [&](int x, int y) {
+            return static_cast<const uint32_t*>(s->pixels)[y * s->pitch / 4 + x] >> 24;
+        };
+        int touching = 0;
+        for (int y = 0; y < s->h; ++y) touching += alpha(0, y) > 0 || alpha(s->w - 1, y) > 0;
+        for (int x = 0; x < s->w; ++x) touching += alpha(x, 0) > 0 || alpha(x, s->h - 1) > 0;
+        EXPECT_EQ(touching, 0);
+    }
+}
+
+}  // namespace

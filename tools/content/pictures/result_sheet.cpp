@@ -10,8 +10,8 @@ namespace {
 const Rgb kBoard = Rgb8(52, 62, 48);
 const Rgb kWell = Rgb8(18, 24, 20);
 
-void Caption(cairo_t* cr, const char* text, double x, double baseline, bool right) {
-    SelectFont(cr, 13, true);
+void Caption(cairo_t* cr, const char* text, double x, double baseline, bool right, double size = 13) {
+    SelectFont(cr, size, true);
     if (right) x -= TextWidth(cr, text);
     OutlineText(cr, text, x, baseline, pal::kSand, pal::kInk, 2);
 }
@@ -119,9 +119,10 @@ void DrawResult(cairo_t* cr) {
 
     // Score and best score (at 424, 272 and 424, 318).
     BevelPanel(cr, 340, 248, 280, 106, 8, kBoard);
-    Caption(cr, "SCORE", 352, 287, false);
+    // Captions end a little before their wells.
+    Caption(cr, "SCORE", 413, 287, true);
     SunkenWell(cr, 420, 267, 190, 30, kWell);
-    Caption(cr, "HI-SCORE", 352, 333, false);
+    Caption(cr, "HI-SCORE", 413, 333, true, 12);
     SunkenWell(cr, 420, 313, 190, 30, kWell);
 
     TankEmblem(cr, 392, 414);

@@ -17,10 +17,13 @@ void NamePath(cairo_t* cr, double w, double h) {
     SelectFont(cr, 100, true);
     cairo_text_extents_t e;
     cairo_text_extents(cr, name, &e);
-    const double sx = (w - 16) / e.width, sy = (h * 0.74) / e.height;
+    // The slant leans the tops of the letters right by `lean`: the width left for the
+    // letters is what the box keeps after the margins, the lean and the outline.
+    const double lean = 0.18 * h * 0.74;
+    const double sx = (w - 24 - lean) / e.width, sy = (h * 0.74) / e.height;
     cairo_save(cr);
     cairo_translate(cr, 8, h * 0.06);
-    cairo_matrix_t slant = {1, 0, -0.18, 1, 0.18 * h * 0.74, 0};
+    cairo_matrix_t slant = {1, 0, -0.18, 1, lean, 0};
     cairo_transform(cr, &slant);
     cairo_scale(cr, sx, sy);
     cairo_move_to(cr, -e.x_bearing, -e.y_bearing);
@@ -30,7 +33,8 @@ void NamePath(cairo_t* cr, double w, double h) {
 
 // The gun barrel under the letters, with its muzzle brake on the right.
 void BarrelPath(cairo_t* cr, double w, double h) {
-    const double y = h * 0.86, t = h * 0.07;
+    // High enough that its drop shadow stays inside the picture.
+    const double y = h * 0.84, t = h * 0.065;
     cairo_rectangle(cr, w * 0.04, y - t / 2, w * 0.84, t);
     cairo_rectangle(cr, w * 0.86, y - t, w * 0.1, 2 * t);
 }
@@ -65,7 +69,7 @@ void DrawGameLogo(cairo_t* cr, double w, double h, bool white) {
     // Barrel: dark gunmetal, lit along its top.
     cairo_new_path(cr);
     BarrelPath(cr, w, h);
-    cairo_pattern_t* b = cairo_pattern_create_linear(0, h * 0.79, 0, h * 0.93);
+    cairo_pattern_t* b = cairo_pattern_create_linear(0, h * 0.77, 0, h * 0.91);
     cairo_pattern_add_color_stop_rgb(b, 0, 0.75, 0.78, 0.80);
     cairo_pattern_add_color_stop_rgb(b, 0.4, 0.33, 0.36, 0.40);
     cairo_pattern_add_color_stop_rgb(b, 1, 0.10, 0.11, 0.13);
