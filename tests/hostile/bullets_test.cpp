@@ -205,8 +205,11 @@ TEST_F(BulletsTest, ABlastHurtsTheTankOnceWhileItGrows) {
     EXPECT_EQ(b.state, 3);  // its circle reached the tank: hit once, and it goes on growing
     const int damage = g->player.status.stageDamage;
     EXPECT_EQ(damage, 49 / 2);
+    // The splinters of the hit's own explosion strike while the tank is still shielded.
+    BulletFrames(1);
+    EXPECT_EQ(g->player.status.stageDamage, damage);
     g->player.status.invulnerability = 0;
-    BulletFrames(17);
+    BulletFrames(16);
     EXPECT_EQ(b.scale, 300);
     EXPECT_EQ(b.damage, 11);
     EXPECT_EQ(g->player.status.stageDamage, damage);  // never again
@@ -250,6 +253,53 @@ TEST_F(BulletsTest, ExplosionSplintersFlyAtTheirOwnSpeedOnEveryDifficulty) {
     BulletFrames(1);
     EXPECT_EQ(LiveBullets(kBulletDebris), 5);
     EXPECT_EQ(Bullet(0).speed, 10.8);
+}
+
+// Splinters hurt what they strike, the tank or an allied unit, with the bullet's own
+// damage, until a wall catches them; after that they only fly on and smoke.
+TEST_F(BulletsTest, SplintersHurtUntilAWallCatchesThem) {
+    struct Case {
+        const char* name;
+        bool wall;    // a wall between the blast and what it strikes
+        bool allied;  // an allied unit stands in the way instead of the tank
+        bool hurts;
+    } cases[] = {
+        {"the tank in the open", false, false, true},
+        {"the tank behind a wall", true, false, false},
+        {"an allied unit in the open", false, true, true},
+        {"an allied unit behind a wall", true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearAllBullets(*g);
+        g->player.status = {};
+        g->enemies.records[kFirstAlliedUnit] = Enemy{};
+        g->enemies.upperCount = 0;
+        for (int row = 16; row <= 21; ++row)
+            g->map.terrain[row * StageMap::kColumns + 19] = c.wall ? 1 : 0;
+        // The blast 40 pixels left of the tank (y 640) or of the unit (y 560).
+        const double y = c.allied ? 560 : 640;
+        Enemy& unit = g->enemies.records[kFirstAlliedUnit];
+        if (c.allied) {
+            unit.state = 2;
+            unit.hitPoints = 1000;
+            unit.circleRadius[0] = 16;
+            unit.x = 640;
+            unit.y = y;
+            g->enemies.upperCount = 1;
+        }
+        const int slot = SpawnEnemyBullet(*g, true, kBulletDebris, true, 600, y, 6.4, 0, -1);
+        ASSERT_GE(slot, 0);
+        BulletFrames(8);
+        // Struck or caught, the splinter has stopped testing and flies on past x 640.
+        EXPECT_EQ(Bullet(slot).state, 3);
+        EXPECT_GT(Bullet(slot).x, 640);
+        const int tankDamage = c.hurts && !c.allied ? 50 / 2 : 0;
+        EXPECT_EQ(g->player.status.stageDamage, tankDamage);
+        if (c.allied) {
+            EXPECT_EQ(unit.hitPoints, c.hurts ? 1000 - 50 * 10 / 16 : 1000);
+        }
+    }
 }
 
 TEST_F(BulletsTest, SplintersOffTheViewAreDroppedAtOnce) {
