@@ -62,8 +62,8 @@ void ForGroundRecords(const Game& g, F f) {
 
 int TerrainStep(Game& g, Enemy& e, int mode, int& normal, double prevX, double prevY) {
     if (e.state == 0 || e.state >= 3) return kNoContact;
-    const int r = TerrainHit(g, e.bodyRadius, TerrainModeFor(mode), &e.bumped, normal, e.x, e.y,
-                             prevX, prevY);
+    const int r = EnemyTerrainHit(g, e.bodyRadius, TerrainModeFor(mode), &e.bumped, normal, e.x,
+                                  e.y, prevX, prevY);
     if (e.bumpSlows == 0) e.bumped = 0;
     return r;
 }
@@ -139,7 +139,7 @@ bool ProbeStep(Game& g, const Enemy& e, int angle, int mode) {
     const double x = e.x + g.trig.cos[a] * e.speed;
     const double y = e.y + g.trig.sin[a] * e.speed;
     int normal = 0;
-    return TerrainHit(g, e.bodyRadius, TerrainModeFor(mode), nullptr, normal, x, y, e.x, e.y) >= 0;
+    return EnemyTerrainHit(g, e.bodyRadius, TerrainModeFor(mode), nullptr, normal, x, y, e.x, e.y) >= 0;
 }
 
 int BlockedByEnemy(const Game& g, const Enemy& e, double prevX, double prevY) {

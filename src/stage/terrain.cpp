@@ -306,3 +306,46 @@ bool TerrainBlocksSight(const Game& g, double x, double y, double angle, double 
     }
     return false;
 }
+
+namespace {
+
+// How far a body reaches past the map's nearest edge (0 or less while wholly on the map),
+// and which edge that is.
+struct Overhang {
+    double depth;
+    int normal, slide;  // the edge seen as a wall face
+};
+
+Overhang OverhangOf(const StageMap& map, double R, double x, double y) {
+    const double w = map.width * 32.0, h = map.height * 32.0;
+    const Overhang sides[4] = {
+        {R - y, 256, 0},      // north
+        {y + R - h, 768, 0},  // south
+        {R - x, 0, 256},      // west
+        {x + R - w, 512, 256} // east
+    };
+    Overhang most = sides[0];
+    for (const Overhang& s : sides)
+        if (s.depth > most.depth) most = s;
+    return most;
+}
+
+}  // namespace
+
+int EnemyTerrainHit(const Game& g, int radius, int mode, uint8_t* roughFlag, int& normal,
+                    double x, double y, double prevX, double prevY) {
+    const int result = TerrainHit(g, radius, mode, roughFlag, normal, x, y, prevX, prevY);
+    if (result != kNoContact) return result;
+    const StageMap& map = g.map;
+    // A mover whose centre is still off the map is on its way in.
+    if (!(prevX >= 0 && prevY >= 0 && prevX < map.width * 32.0 && prevY < map.height * 32.0))
+        return kNoContact;
+    // The edge stops a step that takes the body further past it; along it or back onto
+    // the map the mover is free.
+    const double R = std::max(radius, 2);
+    const Overhang before = OverhangOf(map, R, prevX, prevY);
+    const Overhang after = OverhangOf(map, R, x, y);
+    if (after.depth <= 0 || after.depth <= before.depth) return kNoContact;
+    normal = after.normal;
+    return after.slide;
+}

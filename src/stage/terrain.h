@@ -35,6 +35,10 @@ int CellContact(const Game& g, int radius, int column, int row, int& normal, boo
 // is set when the mover stands on rough ground.
 int TerrainHit(const Game& g, int radius, int mode, uint8_t* roughFlag, int& normal, double x,
                double y, double prevX, double prevY);
+// The enemies' terrain test: TerrainHit, and a mover that starts on the map meets the
+// ground beyond the map's edges as wall (maps open to their edges, enemies stay on them).
+int EnemyTerrainHit(const Game& g, int radius, int mode, uint8_t* roughFlag, int& normal,
+                    double x, double y, double prevX, double prevY);
 // Steps from (x, y) along angle 32 pixels at a time until past (tx, ty) (or half way to
 // it): true when terrain is met. Mode 1 looks past everything but walls.
 bool TerrainBlocksSight(const Game& g, double x, double y, double angle, double tx, double ty,

@@ -1,10 +1,13 @@
 // The enemy types as a player meets them: detection, fire held back by walls, patrols,
-// barrels, mines, hatch bunkers and the moving wall.
+// barrels, mines, hatch bunkers, the moving wall and the map's edges.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "enemy/enemy_behaviour.h"
 #include "enemy_fixture.h"
 #include "player/shots.h"
+#include "stage/terrain.h"
 
 namespace {
 
@@ -172,8 +175,58 @@ TEST_F(TypesTest, TheMovingWallCrushesSomeTypesOnly) {
         g->enemies.movingWallX = 310;
         Run(e);
         EXPECT_EQ(e.state == 3 || e.state == 0, c.crushed);
-        if (c.crushed) EXPECT_EQ(e.reward, 0);
+        if (c.crushed) {
+            EXPECT_EQ(e.reward, 0);
+        }
     }
+}
+
+// Maps open to their edges; an enemy meets the ground beyond them as a wall and slides
+// along it, while one that comes from off the map may drive onto it. The tank's own
+// terrain test still sees nothing beyond the edge.
+TEST_F(TypesTest, EnemiesStayOnTheMap) {
+    g->map.width = 12;  // 384 x 320 pixels, open ground
+    g->map.height = 10;
+    struct Case {
+        const char* name;
+        double x, y;
+        int heading;
+        bool startsOff;
+    } cases[] = {
+        {"north", 150, 40, 768, false},  {"south", 150, 280, 256, false},
+        {"west", 40, 150, 512, false},   {"east", 344, 150, 0, false},
+        {"north-west corner", 40, 40, 640, false},
+        {"from beyond the north edge", 150, -60, 256, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Enemy& e = Slot(kNormalLayerFirst);
+        ResetEnemy(e);
+        e.state = 2;
+        e.bodyRadius = 16;
+        e.circleRadius[0] = 16;
+        e.x = c.x;
+        e.y = c.y;
+        e.heading = c.heading;
+        e.speed = 3;
+        for (int i = 0; i < 60; ++i) {
+            MoveStep(*g, e, 1);
+            e.heading = c.heading;  // keep pressing on
+            if (!c.startsOff) {
+                ASSERT_GE(e.x, 16 - 3);
+                ASSERT_GE(e.y, 16 - 3);
+                ASSERT_LE(e.x, 384 - 16 + 3);
+                ASSERT_LE(e.y, 320 - 16 + 3);
+            }
+        }
+        if (c.startsOff) {
+            EXPECT_GT(e.y, 100);  // drove in
+        } else {
+            EXPECT_LT(std::min({e.x, e.y, 384 - e.x, 320 - e.y}), 16 + 4);  // reached the edge
+        }
+    }
+    int normal = -1;
+    EXPECT_EQ(TerrainHit(*g, 19, kTerrainTank, nullptr, normal, 150, -30, 150, 10), kNoContact);
 }
 
 }  // namespace
