@@ -28,9 +28,14 @@ void LoadCollection(Collection& c, const std::string& path) {
 void LoadCollection(Game& g) { LoadCollection(g.collection, kCollectionPath); }
 
 bool SaveCollection(const Collection& c, const std::string& path) {
-    std::string line = std::to_string(c.entries[0]);
-    for (int i = 1; i < kCollectionEntries; ++i) line += " " + std::to_string(c.entries[i]);
-    return WriteFileWhole(path, line + "\n");
+    // Numbers separated by single spaces, one line.
+    std::string line;
+    for (int i = 0; i < kCollectionEntries; ++i) {
+        if (i > 0) line += ' ';
+        line += std::to_string(c.entries[i]);
+    }
+    line += '\n';
+    return WriteFileWhole(path, line);
 }
 
 void SaveCollection(Game& g) { SaveCollection(g.collection, kCollectionPath); }
