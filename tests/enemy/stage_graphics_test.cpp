@@ -1,8 +1,9 @@
-// The pictures of the boss stages load with the cuts the bosses are drawn with, and go
-// again after the stage without touching the common pictures.
+// The pictures of the boss stages and the stage objects load with the cuts they are drawn
+// with, and go again after the stage without touching the common pictures.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/game.h"
@@ -43,7 +44,7 @@ struct Cut {
     int type, cells, w, h;
 };
 
-TEST_F(StageGraphicsTest, EveryBossPictureLoadsWithItsCut) {
+TEST_F(StageGraphicsTest, EveryStagePictureLoadsWithItsCut) {
     struct StageCuts {
         int stage;
         std::vector<Cut> cuts;
@@ -57,6 +58,13 @@ TEST_F(StageGraphicsTest, EveryBossPictureLoadsWithItsCut) {
           {'p', 24, 4, 128, 128}, {'p', 25, 1, 0, 0}, {'p', 27, 4, 80, 64},
           {'p', 28, 2, 128, 256}, {'p', 29, 1, 0, 0}, {'p', 30, 1, 0, 0}, {'p', 31, 1, 0, 0},
           {'p', 32, 1, 0, 0}, {'p', 33, 1, 0, 0}, {'s', 16, 12, 64, 64}}},
+        {9,
+         {{'b', 24, 1, 0, 0}, {'b', 25, 1, 0, 0}, {'b', 26, 6, 80, 80}, {'b', 27, 6, 80, 80},
+          {'b', 28, 1, 0, 0}, {'b', 33, 1, 0, 0}, {'p', 24, 1, 0, 0}, {'p', 25, 2, 80, 80},
+          {'p', 26, 2, 80, 80}}},
+        {11, {{'b', 31, 1, 0, 0}, {'b', 27, 6, 80, 80}, {'p', 26, 2, 80, 80}}},
+        {12, {{'b', 26, 6, 80, 80}, {'b', 27, 6, 80, 80}, {'p', 28, 2, 80, 80}, {'p', 29, 2, 80, 80}}},
+        {15, {{'b', 24, 8, 128, 128}, {'b', 25, 1, 0, 0}}},
     };
     for (const StageCuts& s : stages) {
         LoadStageGraphics(*g, s.stage);
@@ -64,7 +72,8 @@ TEST_F(StageGraphicsTest, EveryBossPictureLoadsWithItsCut) {
             const int* row = c.row == 'b'   ? g->enemies.images.body[c.type]
                              : c.row == 'p' ? g->enemyParts.images.cell[c.type]
                                             : g->enemyBullets.images.bullet[c.type];
-            ExpectCells(row, c.cells, c.w, c.h, s.stage == 4 ? "stage 4" : "stage 8", c.type);
+            const std::string stage = "stage " + std::to_string(s.stage);
+            ExpectCells(row, c.cells, c.w, c.h, stage.c_str(), c.type);
         }
     }
     FreeStageGraphics(*g);

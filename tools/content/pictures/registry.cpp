@@ -21,6 +21,8 @@ void AddBossStage4Sheets(SheetList& out);
 void AddBossStage8Sheets(SheetList& out);
 void AddBossStage12Sheets(SheetList& out);
 void AddBossStage16Sheets(SheetList& out);
+void AddStage9Sheets(SheetList& out);
+void AddStage15Sheets(SheetList& out);
 void AddIconSheets(SheetList& out);
 
 // Each picture group adds its sheets; keep one line per group.
@@ -46,6 +48,8 @@ void RegisterAllSheets(SheetList& out) {
     AddBossStage8Sheets(out);
     AddBossStage12Sheets(out);
     AddBossStage16Sheets(out);
+    AddStage9Sheets(out);
+    AddStage15Sheets(out);
     AddChipSheets(out);
     AddSaveScreenSheets(out);
     AddGameEndSheets(out);
