@@ -68,7 +68,8 @@ void Sweep(EnemyPart& p) {
     }
 }
 
-// The common run of an alarm gun or launcher; true when it is bright and may aim and fire.
+// The common run of an alarm gun or launcher; true when it is bright and may aim and fire
+// (its own frame counter has then moved on).
 bool AlarmPartReady(Game& g, EnemyPart& p, Enemy& host, bool launcher) {
     int32_t& burst = p.counter[0];
     int32_t& count = p.counter[1];
@@ -105,7 +106,20 @@ bool AlarmPartReady(Game& g, EnemyPart& p, Enemy& host, bool launcher) {
         p.brightness = ApproachInt(8, p.brightness, kDark);
         p.shadow = 0;
     }
-    return p.listSlot != 0 && p.brightness == 255;
+    if (p.listSlot == 0 || p.brightness != 255) return false;
+    ++count;
+    return true;
+}
+
+// Where the tank is from the part, and whether a wall stands between.
+struct TankSight {
+    int angle;
+    bool clear;
+};
+TankSight LookAtTank(const Game& g, const EnemyPart& p) {
+    const int angle = PartAngleToTank(g, p);
+    const PlayerTank& t = g.player.tank;
+    return {angle, !TerrainBlocksSight(g, p.x, p.y, angle, t.x, t.y, 1, false, 1)};
 }
 
 int AimError(int target, const EnemyPart& p) {
@@ -156,15 +170,12 @@ void RunAlarmPopUpGun(Game& g, EnemyPart& p, int index, Enemy& host) {
     (void)index;
     if (!AlarmPartReady(g, p, host, false)) return;
     int32_t& burst = p.counter[0];
-    int32_t& count = p.counter[1];
-    const int target = PartAngleToTank(g, p);
-    const PlayerTank& t = g.player.tank;
-    const bool clear = !TerrainBlocksSight(g, p.x, p.y, target, t.x, t.y, 1, false, 1);
-    ++count;
-    if (clear) p.angle = TurnToward(target, p.angle, 4);
+    const int32_t count = p.counter[1];
+    const TankSight tank = LookAtTank(g, p);
+    if (tank.clear) p.angle = TurnToward(tank.angle, p.angle, 4);
     if (burst == 0 && count > ScaleFireInterval(g, 14) &&
-        count % ScaleFireInterval(g, 56) == ScaleFireInterval(g, 28) && clear &&
-        AimError(target, p) < 64)
+        count % ScaleFireInterval(g, 56) == ScaleFireInterval(g, 28) && tank.clear &&
+        AimError(tank.angle, p) < 64)
         burst = 1;
     if (burst > 0) {
         if ((burst - 1) % 4 == 0) FirePartShell(g, p, kBulletShell, 2.5, 23, 0);
@@ -176,16 +187,13 @@ void RunAlarmPopUpLauncher(Game& g, EnemyPart& p, int index, Enemy& host) {
     (void)index;
     if (!AlarmPartReady(g, p, host, true)) return;
     int32_t& burst = p.counter[0];
-    int32_t& count = p.counter[1];
-    const int target = PartAngleToTank(g, p);
-    const PlayerTank& t = g.player.tank;
-    const bool clear = !TerrainBlocksSight(g, p.x, p.y, target, t.x, t.y, 1, false, 1);
-    ++count;
-    p.angle = TurnToward(target, p.angle, 4);
+    const int32_t count = p.counter[1];
+    const TankSight tank = LookAtTank(g, p);
+    p.angle = TurnToward(tank.angle, p.angle, 4);
     if (burst == 0 && count > ScaleFireInterval(g, 16) &&
         !IsOffView(g, p.x, p.y, p.viewMargin) &&
-        count % ScaleFireInterval(g, 64) == ScaleFireInterval(g, 32) && clear &&
-        AimError(target, p) < 64 && g.effects.activeHazards < kHazardLimit)
+        count % ScaleFireInterval(g, 64) == ScaleFireInterval(g, 32) && tank.clear &&
+        AimError(tank.angle, p) < 64 && g.effects.activeHazards < kHazardLimit)
         burst = 1;
     if (burst > 0) {
         if ((burst - 1) % 24 == 0) {

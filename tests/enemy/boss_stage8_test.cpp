@@ -22,17 +22,6 @@ struct BossStage8Test : BossStageFixture {
         }, 1500);
         return Find(24);
     }
-    // A player shell sitting on the point, ready to hit.
-    void ShellAt(double x, double y, int damage) {
-        PlayerShot& s = g->player.shots[0];
-        s = PlayerShot{};
-        s.state = 2;
-        s.x = x;
-        s.y = y;
-        s.damage = damage;
-        s.circleRadius[0] = 8;
-        s.killRadius = -1;
-    }
     void KillAndWait(Enemy& e) {
         DamageEnemy(*g, e, e.hitPoints);
         RunUntil([&] { return e.state != 3 && e.state != 4; }, 200);

@@ -1,6 +1,6 @@
 #pragma once
-// A boss stage loaded from its real map, played frame by frame with no input: the tank
-// stands where the map starts it.
+// A boss stage loaded from its real map (or a stage laid out by the test), played frame by
+// frame with no input: the tank stands where the map starts it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -43,6 +43,17 @@ struct BossStageFixture : ::testing::Test {
         return nullptr;
     }
     int16_t Phase() const { return g->enemies.bossPhase; }
+    // A player shell sitting on the point, ready to hit.
+    void ShellAt(double x, double y, int damage) {
+        PlayerShot& s = g->player.shots[0];
+        s = PlayerShot{};
+        s.state = 2;
+        s.x = x;
+        s.y = y;
+        s.damage = damage;
+        s.circleRadius[0] = 8;
+        s.killRadius = -1;
+    }
     int LiveBullets() const {
         int n = 0;
         for (const EnemyBullet& b : g->enemyBullets.slots) n += b.state != 0;

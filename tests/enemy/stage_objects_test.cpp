@@ -8,9 +8,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "core/game.h"
-#include "core/null_kit.h"
-#include "enemy/enemy_table.h"
+#include "enemy/boss_stage_fixture.h"
 #include "hostile/bullets.h"
 #include "hostile/stage_parts.h"
 #include "player/tank.h"
@@ -23,11 +21,11 @@ constexpr int kPostCode = 24;
 constexpr int kSingleHatch = 26;
 constexpr int kDoubleHatch = 27;
 constexpr int kDown = 256, kUp = 768;
+constexpr int kSoundPostDown = 16;
+constexpr int kSoundHatch = 33;
+constexpr int kSoundAlarm = 48;
 
-struct StageObjectsTest : ::testing::Test {
-    NullKit kit;
-    std::unique_ptr<Game> g = std::make_unique<Game>(kit);
-
+struct StageObjectsTest : BossStageFixture {
     void SetUp() override { Open(9); }
     void Open(int stage) {
         g->progress.stage = stage;
@@ -41,12 +39,7 @@ struct StageObjectsTest : ::testing::Test {
         RunStageFrame(*g);  // the camera settles on the tank
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            RunStageFrame(*g);
-            for (int c = 0; c < 5; ++c)
-                g->progress.crewHitPoints[c] = g->progress.crewHitPointsMax[c];
-            g->progress.fuel = kFullFuel;
-        }
+        for (int i = 0; i < n; ++i) Frame();
     }
     // A record placed and set up, then woken as the frame would once it is out of view.
     Enemy& Awake(int code, double x, double y, int heading) {
@@ -68,6 +61,8 @@ struct StageObjectsTest : ::testing::Test {
         return n;
     }
     int16_t Alarm() const { return g->stage.alertFlag; }
+    // Frames since the sound was last asked for are 8 minus this; 0 when not lately.
+    int Heard(int id) const { return g->sound.seCoolDown[id]; }
     void MoveTank(double x, double y) {
         g->player.tank.x = x;
         g->player.tank.y = y;
@@ -76,16 +71,6 @@ struct StageObjectsTest : ::testing::Test {
     void RaiseAlarm() {
         g->stage.alertFlag = 1;
         Frames(1);
-    }
-    void ShellAt(double x, double y, int damage) {
-        PlayerShot& s = g->player.shots[0];
-        s = PlayerShot{};
-        s.state = 2;
-        s.x = x;
-        s.y = y;
-        s.damage = damage;
-        s.circleRadius[0] = 8;
-        s.killRadius = -1;
     }
 };
 
@@ -132,8 +117,10 @@ TEST_F(StageObjectsTest, TheAlarmWakesTheHatchesAndTheBeamsComeBackAfterIt) {
     EXPECT_EQ(Count(kBulletSightBeam), 1);
 
     RaiseAlarm();
+    EXPECT_GT(Heard(kSoundAlarm), 0);
     Frames(1);
     EXPECT_EQ(Count(kBulletSightBeam), 0);  // every beam goes out
+    EXPECT_GT(Heard(kSoundHatch), 0);
     Frames(60);
     EXPECT_EQ(post.hitLevel, 0);  // drawn back out of reach
     EXPECT_EQ(near.frame, 6);     // open, the gun standing in the hole
@@ -168,6 +155,7 @@ TEST_F(StageObjectsTest, AShotPostRaisesTheAlarmAndAHiddenOneCannotBeHit) {
     Frames(2);
     EXPECT_EQ(post.state, 0);
     EXPECT_EQ(Alarm(), 1);
+    EXPECT_GT(Heard(kSoundPostDown), 0);
 
     g = std::make_unique<Game>(kit);
     Open(9);
