@@ -250,30 +250,50 @@ Window ScanWindow(const StageMap& map, int span, double x, double y) {
             std::min(cy + span - 1, rows - 1)};
 }
 
-bool BlockingRun(const int32_t* cells, int c0, int c1, int mode) {
-    int32_t any = 0;
-    for (int c = c0; c <= c1; ++c) any |= cells[c];
-    if (any == 0) return false;  // open ground all along
-    for (int c = c0; c <= c1; ++c)
-        if (cells[c] != 0 && Blocks(mode, cells[c], TerrainClass(cells[c]))) return true;
-    return false;
-}
+// The blocking cells of a sight line's current window. A step only looks at the cells
+// that came into the window with it; those that left are dropped.
+class WindowWalls {
+public:
+    static constexpr int kMaxCells = 256;  // windows up to a radius of about 200
 
-// Whether any cell of the window blocks in this mode. Cells of a window already found
-// open (the previous step's, when it had no wall) are not looked at again.
-bool WallIn(const StageMap& map, const Window& w, const Window* open, int mode) {
-    for (int row = w.r0; row <= w.r1; ++row) {
-        const int32_t* cells = map.terrain + row * StageMap::kColumns;
-        if (open && row >= open->r0 && row <= open->r1) {
-            if (BlockingRun(cells, w.c0, std::min(w.c1, open->c0 - 1), mode) ||
-                BlockingRun(cells, std::max(w.c0, open->c1 + 1), w.c1, mode))
-                return true;
-        } else if (BlockingRun(cells, w.c0, w.c1, mode)) {
-            return true;
+    // False when the window is too large to keep; the caller then tests the step in full.
+    bool Move(const StageMap& map, const Window& w, int mode) {
+        if ((w.c1 - w.c0 + 1) * (w.r1 - w.r0 + 1) > kMaxCells) {
+            count_ = 0;
+            seen_ = false;
+            return false;
         }
+        int kept = 0;
+        for (int i = 0; i < count_; ++i)
+            if (Inside(w, cells_[i].column, cells_[i].row)) cells_[kept++] = cells_[i];
+        count_ = kept;
+        for (int row = w.r0; row <= w.r1; ++row) {
+            const int32_t* line = map.terrain + row * StageMap::kColumns;
+            for (int c = w.c0; c <= w.c1; ++c) {
+                if (line[c] == 0 || (seen_ && Inside(last_, c, row))) continue;
+                if (Blocks(mode, line[c], TerrainClass(line[c]))) cells_[count_++] = {c, row};
+            }
+        }
+        last_ = w;
+        seen_ = true;
+        return true;
     }
-    return false;
-}
+    int Count() const { return count_; }
+    int Column(int i) const { return cells_[i].column; }
+    int Row(int i) const { return cells_[i].row; }
+
+private:
+    static bool Inside(const Window& w, int c, int row) {
+        return c >= w.c0 && c <= w.c1 && row >= w.r0 && row <= w.r1;
+    }
+    struct Cell {
+        int column, row;
+    };
+    Cell cells_[kMaxCells];
+    int count_ = 0;
+    Window last_{};
+    bool seen_ = false;
+};
 
 }  // namespace
 
@@ -283,23 +303,24 @@ bool TerrainBlocksSight(const Game& g, double x, double y, double angle, double 
     double limit = (halfway ? distance / 2 : distance) + 1;
     int hitMode = mode == 1 ? kTerrainWallsOnly : kTerrainPlacedBlocks;
     const int span = radius / 32 + 2;
-    // Most steps of a sight line cross open ground, and a step with no blocking cell
-    // near cannot meet terrain: the full contact test only runs where a wall is close.
-    Window open{};
-    bool haveOpen = false;
+    const int r = std::max(radius, 1);
+    // A step meets terrain when any blocking cell of its window touches it; the line keeps
+    // the blocking cells of its window as it goes, so open ground is passed over and each
+    // cell is read once.
+    WindowWalls walls;
     double px = x, py = y;
     for (double stepped = 0; stepped <= limit; stepped += 32) {
         double nx = OffsetX(g.trig, px, 32, 0, angle);
         double ny = OffsetY(g.trig, py, 32, 0, angle);
-        const Window w = ScanWindow(g.map, span, nx, ny);
-        if (WallIn(g.map, w, haveOpen ? &open : nullptr, hitMode)) {
-            haveOpen = false;
-            int normal = 0;
+        int normal = 0;
+        if (!walls.Move(g.map, ScanWindow(g.map, span, nx, ny), hitMode)) {
             if (TerrainHit(g, radius, hitMode, nullptr, normal, nx, ny, px, py) != kNoContact)
                 return true;
         } else {
-            open = w;
-            haveOpen = true;
+            for (int i = 0; i < walls.Count(); ++i)
+                if (CellContact(g, r, walls.Column(i), walls.Row(i), normal, false, nx, ny, px, py) !=
+                    kNoContact)
+                    return true;
         }
         px = nx;
         py = ny;
