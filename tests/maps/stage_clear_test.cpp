@@ -77,9 +77,11 @@ INSTANTIATE_TEST_SUITE_P(Maps, StageClear,
                                            StageCase{"stage9", 9}, StageCase{"stage9hard", 9},
                                            StageCase{"stage10", 10}, StageCase{"stage10hard", 10},
                                            StageCase{"stage11", 11}, StageCase{"stage11hard", 11},
+                                           StageCase{"stage12", 12},
                                            StageCase{"stage13", 13}, StageCase{"stage13hard", 13},
                                            StageCase{"stage14", 14}, StageCase{"stage14hard", 14},
-                                           StageCase{"stage15", 15}, StageCase{"stage15hard", 15}),
+                                           StageCase{"stage15", 15}, StageCase{"stage15hard", 15},
+                                           StageCase{"stage16", 16}),
                          [](const ::testing::TestParamInfo<StageCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

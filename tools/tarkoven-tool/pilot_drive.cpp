@@ -13,6 +13,8 @@
 #include "core/input_state.h"
 #include "enemy/enemy_state.h"
 #include "hostile/bullet_state.h"
+#include "hostile/bullet_types.h"
+#include "hostile/part_state.h"
 #include "pilot.h"
 #include "player/status.h"
 #include "stage/geometry.h"
@@ -76,6 +78,65 @@ bool Shootable(const Enemy& e) {
     return e.hitLevel >= 2;
 }
 
+// A moving wall crushes and shoves what is at or behind its line: no place to fight
+// from. A margin keeps the tank clear of it while the wall comes on.
+bool BehindMovingWall(const Game& g, double x, double y) {
+    constexpr double kWallMargin = 96;
+    const double wallX = g.enemies.movingWallX, wallY = g.enemies.movingWallY;
+    return (wallX > 0 && x < wallX + kWallMargin) || (wallY > 0 && y < wallY + kWallMargin);
+}
+
+// How far (x, y) is from the enemy for a shot: from its centre, or for a big body from
+// the edge of its nearest large hit circle.
+double ShotDistance(const Game& g, const Enemy& e, double x, double y) {
+    constexpr int kLargeCircle = 64;
+    double d = std::hypot(e.x - x, e.y - y);
+    for (int c = 0; c < kEnemyCircles && e.circleRadius[c] >= 0; ++c) {
+        if (e.circleRadius[c] < kLargeCircle) continue;
+        const double cx = OffsetX(g, e.x, e.circleForward[c], e.circleSide[c], e.drawHeading);
+        const double cy = OffsetY(g, e.y, e.circleForward[c], e.circleSide[c], e.drawHeading);
+        d = std::min(d, std::max(0.0, std::hypot(cx - x, cy - y) - e.circleRadius[c]));
+    }
+    return d;
+}
+
+// Whether a shot from (x, y) at the enemy's centre would strike one of its armoured parts
+// first (parts that take shots but no damage, like a boss's shielding tracks).
+bool ArmourInTheWay(const Game& g, const Enemy& e, double x, double y) {
+    auto blocks = [&](int index) {
+        if (index < 0 || index >= kPartSlots) return false;
+        const EnemyPart& p = g.enemyParts.slots[index];
+        if (p.state != 2 || p.shootable < 2 || p.hitPoints >= 0) return false;
+        for (int c = 0; c < kPartCircles && p.circleRadius[c] >= 0; ++c) {
+            const double cx = OffsetX(g, p.x, p.circleForward[c], p.circleSide[c], p.angle);
+            const double cy = OffsetY(g, p.y, p.circleForward[c], p.circleSide[c], p.angle);
+            double ex = e.x, ey = e.y;
+            if (SegmentCircleClip(x, y, ex, ey, cx, cy, p.circleRadius[c] + 6)) return true;
+        }
+        return false;
+    };
+    for (int16_t p : e.partsA)
+        if (blocks(p)) return true;
+    for (int16_t p : e.partsB)
+        if (blocks(p)) return true;
+    return false;
+}
+
+// A laser's line (or the aiming line before it fires) that passes within 44 pixels of the
+// tank: the way straight across it, away from it; -1 when it passes clear.
+int LaserDodge(const EnemyBullet& b, const PlayerTank& t) {
+    if (b.beamEndX == -9999) return -1;
+    const double dx = b.beamEndX - b.originX, dy = b.beamEndY - b.originY;
+    const double len2 = dx * dx + dy * dy;
+    if (len2 < 1) return -1;
+    double along = ((t.x - b.originX) * dx + (t.y - b.originY) * dy) / len2;
+    if (along < 0) return -1;
+    along = std::min(along, 1.0);
+    const double cx = t.x - (b.originX + dx * along), cy = t.y - (b.originY + dy * along);
+    if (std::hypot(cx, cy) > 44) return -1;
+    return std::hypot(cx, cy) < 1 ? AngleTo(0, 0, -dy, dx) : AngleTo(0, 0, cx, cy);
+}
+
 // The way out of the path of the enemy bullet that comes nearest soonest: one that will
 // pass within 28 pixels of the tank in the next 50 frames. -1 when none does.
 int DodgeAngle(const Game& g) {
@@ -84,6 +145,11 @@ int DodgeAngle(const Game& g) {
     int angle = -1;
     for (const EnemyBullet& b : g.enemyBullets.slots) {
         if (b.state != 2 || !b.harmful) continue;
+        if (b.type == 9) {  // a laser, or the line it will fire along: get off the line
+            const int away = LaserDodge(b, t);
+            if (away >= 0) return away;
+            continue;
+        }
         const double v2 = b.vx * b.vx + b.vy * b.vy;
         if (v2 < 0.01) continue;
         const double when = ((t.x - b.x) * b.vx + (t.y - b.y) * b.vy) / v2;
@@ -154,8 +220,12 @@ void Autopilot::BuildField(const Game& g, const Enemy& goal) {
         for (int i = 0; i < columns_; ++i) {
             if (!Passable(i, j) || (!rejected_.empty() && rejected_[j * columns_ + i])) continue;
             const double x = i * kStep, y = j * kStep;
+            if (BehindMovingWall(g, x, y)) continue;
             const double d = std::hypot(goal.x - x, goal.y - y);
-            if (d < 72 || d > fieldRange_ || !LineOfFire(g, x, y, goal.x, goal.y)) continue;
+            if (d < 72 || ShotDistance(g, goal, x, y) > fieldRange_ ||
+                !LineOfFire(g, x, y, goal.x, goal.y))
+                continue;
+            if (ArmourInTheWay(g, goal, x, y)) continue;
             // Bunkers open only for a tank they see: the enemies' own sight test.
             if (TerrainBlocksSight(g, goal.x, goal.y, AngleTo(goal.x, goal.y, x, y), x, y, 1, false, 0)) continue;
             field_[j * columns_ + i] = 0;
@@ -222,7 +292,7 @@ int Autopilot::PickAim(const Game& g, int goal, int moveAngle) const {
     if (best >= 0 && bestD < kCloseRange) return best;
     if (goal >= 0) {
         const Enemy& e = rec[goal];
-        if (usable(e, std::hypot(e.x - t.x, e.y - t.y))) return goal;
+        if (usable(e, ShotDistance(g, e, t.x, t.y))) return goal;
     }
     return best;
 }
@@ -258,7 +328,14 @@ int Autopilot::PlanMove(const Game& g, const Enemy& e, int reach) {
         fieldAge_ = 0;
         waited_ = 0;
     }
-    if (n < 0 || field_[n] < 0) return AngleTo(t.x, t.y, e.x, e.y);  // no plan: head straight for it
+    if (n < 0 || field_[n] < 0) {
+        // No plan: head straight for it, unless that is into a moving wall coming on;
+        // then away from the wall, to fight from farther off.
+        const double wallX = g.enemies.movingWallX, wallY = g.enemies.movingWallY;
+        if (wallX > 0 && t.x < wallX + 256) return 0;
+        if (wallY > 0 && t.y < wallY + 256) return 256;
+        return AngleTo(t.x, t.y, e.x, e.y);
+    }
     if (field_[n] == 0) return -1;
     for (int k = 0; k < kWaypointSteps; ++k) {
         const int i = n % columns_, j = n / columns_;
