@@ -1,6 +1,8 @@
 // Benchmarks of the boss fights: whole stage frames of stage 4 once its boss tank fights
-// with all its guns, and of stage 8 with the battleship and then the hover craft and its
-// laser. The tank stands where the map starts it and is kept alive; the boss never falls.
+// with all its guns, of stage 8 with the battleship and then the hover craft and its
+// laser, of stage 12 once the wall fortress's guns have woken (its wall shoving the tank
+// along), and of stage 16 with the spinning fortress's pods and, raging, every weapon.
+// The tank stands where the map starts it and is kept alive; the boss never falls.
 // Reports the mean frame and the worst frame seen (worst_us, in this thread's CPU time, so
 // that another program taking the core does not count). Run from the game folder.
 #ifdef TARKOVEN_HAVE_BENCHMARK
@@ -27,7 +29,9 @@ struct BossRun {
     int stage;
     int bossType;
 
-    BossRun(int s, int type) : stage(s), bossType(type) {
+    int warmUp;  // frames played after the entrance before the measured ones
+
+    BossRun(int s, int type, int frames = 60) : stage(s), bossType(type), warmUp(frames) {
         kit.SetClock(&clock);
         LoadBalanceTable(*g);
         g->progress.difficulty = 3;  // ULTRA fires the most
@@ -41,7 +45,7 @@ struct BossRun {
         }
         // Through the entrance to the fight.
         for (int i = 0; i < 1500 && g->camera.mode != -2; ++i) Frame();
-        for (int i = 0; i < 60; ++i) Frame();
+        for (int i = 0; i < warmUp; ++i) Frame();
     }
     void Frame() {
         RunStageFrame(*g);
@@ -52,6 +56,13 @@ struct BossRun {
         g->progress.fuel = 20000;
         for (Enemy& e : g->enemies.records)
             if (e.state == 2 && e.type == bossType) e.hitPoints = e.maxHitPoints;
+    }
+    // Stage 16: below a third of its hit points every weapon opens up; the gauge of pods
+    // left stays where the rage put it.
+    void Rage() {
+        for (Enemy& e : g->enemies.records)
+            if (e.state == 2 && e.type == 24) e.timerD = 8;
+        for (int i = 0; i < 60; ++i) Frame();
     }
     // Stage 8: the battleship falls once so that the hover craft takes over.
     void SecondForm() {
@@ -102,11 +113,35 @@ void BM_BossStage8HoverCraft(benchmark::State& state) {
     RunBossFrames(state, run);
 }
 
+// The guns wake 400 frames into the stage.
+void BM_BossStage12(benchmark::State& state) {
+    BossRun run(12, 24, 500);
+    RunBossFrames(state, run);
+}
+
+// The floor breaks and the fortress rises in the first 300 frames.
+void BM_BossStage16(benchmark::State& state) {
+    BossRun run(16, 24, 360);
+    RunBossFrames(state, run);
+}
+
+void BM_BossStage16Raging(benchmark::State& state) {
+    BossRun run(16, 24, 360);
+    run.Rage();
+    RunBossFrames(state, run);
+}
+
 BENCHMARK(BM_BossStage4)->Unit(benchmark::kMicrosecond)->Iterations(2000)->Repetitions(3)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_BossStage8Battleship)->Unit(benchmark::kMicrosecond)->Iterations(2000)
     ->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BossStage8HoverCraft)->Unit(benchmark::kMicrosecond)->Iterations(2000)
+    ->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BossStage12)->Unit(benchmark::kMicrosecond)->Iterations(2000)->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_BossStage16)->Unit(benchmark::kMicrosecond)->Iterations(2000)->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_BossStage16Raging)->Unit(benchmark::kMicrosecond)->Iterations(2000)
     ->Repetitions(3)->ReportAggregatesOnly(true);
 
 }  // namespace

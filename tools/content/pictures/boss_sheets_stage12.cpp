@@ -26,11 +26,16 @@ constexpr double kBladeFront = 224;
 // The blade: plates from edge to edge of the stage with teeth along its front, braced
 // back to the hull.
 void DrawBlade(cairo_t* cr) {
-    for (double s : {-1.0, 1.0}) {  // braces from the blade to the hull
-        for (double y : {150.0, 250.0, 350.0}) {
-            Poly(cr, {{kBladeBack, s * y - 8}, {60, s * 96 - 6}, {60, s * 96 + 6}, {kBladeBack, s * y + 8}});
-            FillLit(cr, kHullDark, 60, std::min(s * y, s * 96) - 8, kBladeBack,
-                    std::max(s * y, s * 96) + 8, 0.8);
+    for (double s : {-1.0, 1.0}) {  // box girders from the blade back to the hull
+        for (double y : {190.0, 300.0, 400.0}) {
+            Poly(cr, {{kBladeBack, s * y - 14}, {96, s * 150 - 10}, {96, s * 150 + 10}, {kBladeBack, s * y + 14}});
+            FillLit(cr, kHullDark, 96, std::min(s * y, s * 150) - 14, kBladeBack,
+                    std::max(s * y, s * 150) + 14, 1.2);
+            cairo_move_to(cr, kBladeBack - 4, s * y);
+            cairo_line_to(cr, 100, s * 150);
+            SetRgb(cr, Lighten(kHullMetal, 0.25), 0.7);
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
         }
     }
     cairo_rectangle(cr, kBladeBack, -kHalfHigh, kBladeFront - kBladeBack, 2 * kHalfHigh);
@@ -114,8 +119,10 @@ void Scorch(cairo_t* cr) {
         double soot = Clamp01((n - 0.3) * 2.2);
         return Rgba{0.04, 0.035, 0.03, 0.55 + 0.4 * soot};
     });
+    // Shell holes and fires only where there is armour to tear.
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
     Lcg rng(12011);
-    for (int i = 0; i < 26; ++i) {  // shell holes torn through the armour
+    for (int i = 0; i < 26; ++i) {
         double x = rng.Range(-300, 220), y = rng.Range(-400, 400);
         if (std::fabs(y) > 170 && x < 170) continue;
         double r = rng.Range(6, 18);
@@ -128,6 +135,7 @@ void Scorch(cairo_t* cr) {
         cairo_stroke(cr);
         if (i % 4 == 0) Glow(cr, x, y, r * 1.6, {1.0, 0.45, 0.1}, 0.7);
     }
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 }
 
 void DrawFortress(cairo_t* cr, bool ruined) {
