@@ -79,8 +79,8 @@ void PrintBulletsAndParts(const Game& g) {
         const EnemyPart& p = g.enemyParts.slots[i];
         if (p.state == 0) continue;
         printf("%s\n    {\"slot\": %d, \"type\": %d, \"host\": %d, \"x\": %.17g, "
-               "\"y\": %.17g, \"hitPoints\": %d}",
-               first ? "" : ",", i, p.type, p.host, p.x, p.y, p.hitPoints);
+               "\"y\": %.17g, \"hitPoints\": %d, \"state\": %d, \"cell\": %d}",
+               first ? "" : ",", i, p.type, p.host, p.x, p.y, p.hitPoints, p.state, p.cell);
         first = false;
     }
     printf("%s]\n", first ? "" : "\n  ");
@@ -107,6 +107,11 @@ void PrintState(const Game& g, int frames) {
     const EnemyBulletTable& alarm = g.enemyBullets;
     printf("  \"alarm\": {\"raised\": %s, \"frames\": %d, \"x\": %.17g, \"y\": %.17g},\n",
            Bool(g.stage.alertFlag > 0), alarm.alarmFrames, alarm.alarmX, alarm.alarmY);
+    // The boss fight: how far it has come, the moving walls and the boss gauge.
+    printf("  \"boss\": {\"phase\": %d, \"wallLineX\": %.17g, \"wallLineY\": %.17g, "
+           "\"gauge\": %d},\n",
+           g.enemies.bossPhase, g.enemies.movingWallX, g.enemies.movingWallY,
+           g.hud.bossGaugeShown ? g.hud.bossGaugeLength : -1);
     printf("  \"enemies\": [");
     bool first = true;
     for (const Enemy& e : g.enemies.records) {
