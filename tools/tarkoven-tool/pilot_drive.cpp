@@ -14,6 +14,7 @@
 #include "enemy/enemy_state.h"
 #include "hostile/bullet_state.h"
 #include "hostile/bullet_types.h"
+#include "hostile/bullets.h"
 #include "hostile/part_state.h"
 #include "pilot.h"
 #include "player/status.h"
@@ -145,7 +146,7 @@ int DodgeAngle(const Game& g) {
     int angle = -1;
     for (const EnemyBullet& b : g.enemyBullets.slots) {
         if (b.state != 2 || !b.harmful) continue;
-        if (b.type == 9) {  // a laser, or the line it will fire along: get off the line
+        if (b.type == kBulletLaser) {  // or the line it will fire along: get off the line
             const int away = LaserDodge(b, t);
             if (away >= 0) return away;
             continue;
