@@ -83,7 +83,9 @@ TEST_F(BossStage16Test, CannotBeHitBeforeItHasFullyRisen) {
         Frame();
         ++frames;
         // On the frame it reaches full size it can be hit.
-        if (f->scalePercent < 100) EXPECT_EQ(f->hitPoints, full);
+        if (f->scalePercent < 100) {
+            EXPECT_EQ(f->hitPoints, full);
+        }
     }
     EXPECT_NEAR(frames, 264, 2);
     EXPECT_EQ(g->camera.mode, -1);  // the camera goes back to the tank
@@ -170,7 +172,9 @@ TEST_F(BossStage16Test, SinksBurningBeforeTheClear) {
     int sinking = 0;
     while (f->state == 4 && sinking < 400) {
         Frame();
-        if (f->state == 4) EXPECT_LE(g->stage.clearTimer, 1);  // held every frame
+        if (f->state == 4) {
+            EXPECT_LE(g->stage.clearTimer, 1);  // held every frame
+        }
         ++sinking;
     }
     EXPECT_NEAR(sinking, 151, 2);
