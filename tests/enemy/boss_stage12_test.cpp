@@ -19,16 +19,6 @@ struct BossStage12Test : BossStageFixture {
         return Find(24);
     }
     PlayerTank& Tank() { return g->player.tank; }
-    void ShellAt(double x, double y, int damage) {
-        PlayerShot& s = g->player.shots[0];
-        s = PlayerShot{};
-        s.state = 2;
-        s.x = x;
-        s.y = y;
-        s.damage = damage;
-        s.circleRadius[0] = 8;
-        s.killRadius = -1;
-    }
     // The part of the body's upper list at the slot.
     EnemyPart& PartB(const Enemy& e, int slot) { return g->enemyParts.slots[e.partsB[slot]]; }
     // Damage the tank has taken this stage.

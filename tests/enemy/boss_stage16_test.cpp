@@ -13,16 +13,6 @@
 namespace {
 
 struct BossStage16Test : BossStageFixture {
-    void ShellAt(double x, double y, int damage) {
-        PlayerShot& s = g->player.shots[0];
-        s = PlayerShot{};
-        s.state = 2;
-        s.x = x;
-        s.y = y;
-        s.damage = damage;
-        s.circleRadius[0] = 8;
-        s.killRadius = -1;
-    }
     Enemy* Risen(int difficulty = 1) {
         Load(16, difficulty);
         RunUntil([&] {
