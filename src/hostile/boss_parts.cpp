@@ -4,9 +4,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "audio/sound.h"
 #include "core/game.h"
 #include "core/stage_rows.h"
 #include "hostile/bullets.h"
+#include "hostile/part_types.h"
 #include "hostile/parts.h"
 #include "hostile/stage_parts.h"
 #include "stage/geometry.h"
@@ -96,4 +98,18 @@ void RunTwinGunBurst(Game& g, EnemyPart& p, int lastPair, bool sightClear) {
     }
     if (burst >= kBurstEnd) burst = 0;
     p.angle = TurnToward(target, p.angle, 0.6);
+}
+
+void StepLaserCharge(Game& g, EnemyPart& p, int index, const LaserCharge& c, int countdown,
+                     int32_t& stop) {
+    constexpr int kSoundCharge = 28;
+    if (countdown == c.start) {
+        RequestSound(g, kSoundCharge);
+        SpawnPartLaser(g, p, index, 0, c.muzzle);
+    }
+    if (countdown == c.beamAt) {
+        stop = 1;
+        RequestSound(g, c.beamSound);
+        SpawnPartLaser(g, p, index, c.width, c.muzzle);
+    }
 }

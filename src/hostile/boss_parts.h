@@ -52,6 +52,14 @@ bool PartSightClear(const Game& g, const EnemyPart& p);
 // refused more than 64 outside the view and after the clear.
 void FirePartShell(Game& g, const EnemyPart& p, int type, double speed, double forward,
                    double side);
+// A boss laser's charge: the thin aiming line when the countdown starts, and at its mark
+// the beam of the given width, which ends the aiming line (the stop flag).
+struct LaserCharge {
+    int start, beamAt, width, beamSound;
+    double muzzle;
+};
+void StepLaserCharge(Game& g, EnemyPart& p, int index, const LaserCharge& c, int countdown,
+                     int32_t& stop);
 // The twin gun's burst: pairs of shells from (28, -7) and (28, 7) every 5 counts from 15 up
 // to lastPair, ending at 55; between bursts it turns toward the tank at 3.6, during them at
 // 0.6. A new burst starts every `interval` frames of age when aimed (and `sightClear`).

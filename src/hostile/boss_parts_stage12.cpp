@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int kBulletStage12Shell = 16;
-constexpr int kSoundCharge = 28;
 constexpr int kSoundBeam = 30;
 constexpr int kLaserCountdown = 160;
 constexpr int kLaserBeamAt = 80;
@@ -80,15 +79,8 @@ void RunFortressLongLaser(Game& g, EnemyPart& p, int index, Enemy& host) {
         p.angle = TurnToward(PartAngleToTank(g, p), p.angle, 2.8);
         stop = 0;
     } else {
-        if (countdown == kLaserCountdown) {
-            RequestSound(g, kSoundCharge);
-            SpawnPartLaser(g, p, index, 0, kLaserMuzzle);
-        }
-        if (countdown == kLaserBeamAt) {
-            stop = 1;  // the aiming line goes
-            RequestSound(g, kSoundBeam);
-            SpawnPartLaser(g, p, index, 48, kLaserMuzzle);
-        }
+        StepLaserCharge(g, p, index, {kLaserCountdown, kLaserBeamAt, 48, kSoundBeam, kLaserMuzzle},
+                        countdown, stop);
         countdown -= 1;
     }
     host.timerA = countdown;  // the other guns hold their fire meanwhile

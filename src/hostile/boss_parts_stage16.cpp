@@ -23,7 +23,6 @@ constexpr int kHard = 2;
 constexpr int kPodHitPoints = 8400;
 constexpr double kPodReach = 100;
 constexpr int kRagingAfter = 32;  // of the body's fast spin: the pods fire fast
-constexpr int kSoundCharge = 28;
 constexpr int kSoundBeam = 30;
 constexpr int kMaxHazards = 6;
 constexpr int kLaserCountdown = 300;
@@ -196,16 +195,9 @@ void RunSweepingLaser(Game& g, EnemyPart& p, int index, Enemy& host) {
         p.angle = TurnToward(PartAngleToTank(g, p), p.angle, 4);
         return;
     }
-    if (countdown == kLaserCountdown) {
-        RequestSound(g, kSoundCharge);
-        SpawnPartLaser(g, p, index, 0, kLaserMuzzle);
-        sweepTarget = PartAngleToTank(g, p);
-    }
-    if (countdown == kLaserBeamAt) {
-        stop = 1;  // the aiming line goes
-        RequestSound(g, kSoundBeam);
-        SpawnPartLaser(g, p, index, 24, kLaserMuzzle);
-    }
+    StepLaserCharge(g, p, index, {kLaserCountdown, kLaserBeamAt, 24, kSoundBeam, kLaserMuzzle},
+                    countdown, stop);
+    if (countdown == kLaserCountdown) sweepTarget = PartAngleToTank(g, p);
     if (countdown == kLaserSweepAt) {
         // The beam swings over to the side the tank has moved to.
         const int side = AngleDiff(PartAngleToTank(g, p), int(std::trunc(sweepTarget))) < 0 ? -1 : 1;

@@ -20,7 +20,6 @@ namespace {
 constexpr int kBulletStage8Shell = 16;
 constexpr int kSoundDoor = 48;
 constexpr int kSoundElevator = 49;
-constexpr int kSoundCharge = 28;
 constexpr int kSoundBeam = 29;
 constexpr int16_t kLiftOpenPhase = 1;
 constexpr int kLaserCountdown = 110;
@@ -184,15 +183,8 @@ void RunBossLaser(Game& g, EnemyPart& p, int index, Enemy& host) {
     if (countdown == 0) {
         stop = 0;
     } else {
-        if (countdown == kLaserCountdown) {
-            RequestSound(g, kSoundCharge);
-            SpawnPartLaser(g, p, index, 0, kLaserMuzzle);
-        }
-        if (countdown == kLaserBeamAt) {
-            stop = 1;  // the aiming line goes
-            RequestSound(g, kSoundBeam);
-            SpawnPartLaser(g, p, index, 16, kLaserMuzzle);
-        }
+        StepLaserCharge(g, p, index, {kLaserCountdown, kLaserBeamAt, 16, kSoundBeam, kLaserMuzzle},
+                        countdown, stop);
         countdown -= 1;
     }
     host.initMark = countdown;  // the craft slows and holds its aim while it fires
