@@ -27,6 +27,7 @@ const Verb kVerbs[] = {
     {"sim", "sim MAP.fmf|STAGE [--game DIR] [--difficulty D] [--frames N] [--script FILE]",
      RunSimVerb},
     {"pilot", "pilot SCRIPT --record | --out FILE.replay --home HOME [--game DIR]", RunPilotVerb},
+    {"data-check", "data-check [--game DIR] [--names]", RunDataCheckVerb},
 };
 
 }  // namespace

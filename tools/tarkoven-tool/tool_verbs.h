@@ -9,3 +9,4 @@ int RunSoakVerb(int argc, char** argv);
 int RunSceneVerb(int argc, char** argv);
 int RunSimVerb(int argc, char** argv);
 int RunPilotVerb(int argc, char** argv);
+int RunDataCheckVerb(int argc, char** argv);
