@@ -81,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(Maps, StageClear,
                                            StageCase{"stage13", 13}, StageCase{"stage13hard", 13},
                                            StageCase{"stage14", 14}, StageCase{"stage14hard", 14},
                                            StageCase{"stage15", 15}, StageCase{"stage15hard", 15},
-                                           StageCase{"stage16", 16}),
+                                           StageCase{"stage16", 16},
+                                           StageCase{"stage25", 25}),
                          [](const ::testing::TestParamInfo<StageCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
