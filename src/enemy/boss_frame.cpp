@@ -37,6 +37,9 @@ constexpr StageBehaviours kStageBehaviours[] = {
     {12, 12, {WallFortressBehaviour, nullptr, StageHatchBehaviour, StageHatchBehaviour}},
     {15, 15, {RiverTileBehaviour, RiverBehaviour}},
     {16, 16, {SpinningFortressBehaviour, CollapsingFloorBehaviour, FloorShardBehaviour}},
+    {21, 23, {GearWallBehaviour, FactoryWallBlockBehaviour, FactoryLargeWallBlockBehaviour,
+              FlameNozzleBehaviour, nullptr, RisingBunkerBehaviour, SearchlightPostBehaviour,
+              SearchlightPostBehaviour, StageHatchBehaviour, StageHatchBehaviour}},
 };
 
 constexpr int kGaugeFull = 150;

@@ -164,19 +164,15 @@ void FamilyDeath(Game& g, Enemy& e, Explosion explosion, int collectionEntry) {
     LeaveEnemyWreck(g, e, 0, kDeathSound);
 }
 
-namespace {
-
-int TerrainAt(const Game& g, int column, int row) {
+int TerrainCellAt(const Game& g, int column, int row) {
     const StageMap& m = g.map;
     if (column < 0 || row < 0 || column >= m.width || row >= m.height) return 0;
     return m.terrain[row * StageMap::kColumns + column];
 }
 
-}  // namespace
-
 int BlockTile(const Game& g, const Enemy& e) {
-    const bool right = TerrainAt(g, e.mapColumn + 1, e.mapRow) != 0;
-    const bool below = TerrainAt(g, e.mapColumn, e.mapRow + 1) != 0;
+    const bool right = TerrainCellAt(g, e.mapColumn + 1, e.mapRow) != 0;
+    const bool below = TerrainCellAt(g, e.mapColumn, e.mapRow + 1) != 0;
     if (right) return below ? 1000 : 1001;
     return below ? 1002 : 1003;
 }

@@ -73,5 +73,7 @@ using Explosion = void (*)(Game& g, double x, double y);
 void FamilyDeath(Game& g, Enemy& e, Explosion explosion, int collectionEntry);
 // The block tile that fits the terrain to the right of and below the record's cell.
 int BlockTile(const Game& g, const Enemy& e);
+// The terrain cell of the map; 0 outside it.
+int TerrainCellAt(const Game& g, int column, int row);
 // Writes a terrain cell of the map; cells outside the map are left alone.
 void SetTerrainCell(Game& g, int column, int row, int value);

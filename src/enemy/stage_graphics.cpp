@@ -89,6 +89,27 @@ constexpr StageCut kStageCuts[] = {
     {16, 16, Row::kPart, 26, "data/enemy/stage16/bosspart3.bmp", 16, 4, 4, 64, 64},
     {16, 16, Row::kPart, 27, "data/enemy/stage16/bosspart4.bmp", 4, 2, 2, 80, 80},
     {16, 16, Row::kPart, 28, "data/enemy/stage16/bosspart5.bmp", 1, 1, 1, 0, 0},
+    // Stages 21 to 23: the machine fortress's wall blocks, flame nozzles and rising
+    // bunkers, the rods and gears of its gear walls, and the searchlight posts and alarm
+    // hatches of the snow base again; its ricochet shell and flame.
+    {21, 23, Row::kBody, 25, "data/enemy/stage21/kabe25.bmp", 1, 1, 1, 0, 0},
+    {21, 23, Row::kBody, 26, "data/enemy/stage21/kabe26.bmp", 1, 1, 1, 0, 0},
+    {21, 23, Row::kBody, 27, "data/enemy/stage21/teki27.bmp", 1, 1, 1, 0, 0},
+    {21, 23, Row::kBody, 29, "data/enemy/stage21/teki29.bmp", 1, 1, 1, 0, 0},
+    {21, 23, Row::kBody, 30, "data/enemy/stage9/teki24.bmp", 1, 1, 1, 0, 0},
+    {21, 23, Row::kBody, 31, "data/enemy/stage9/teki24.bmp", 1, 1, 1, 0, 0},
+    {21, 23, Row::kBody, 32, "data/enemy/stage9/teki26.bmp", 6, 3, 2, 80, 80},
+    {21, 23, Row::kBody, 33, "data/enemy/stage9/teki26.bmp", 6, 3, 2, 80, 80},
+    {21, 23, Row::kPart, 24, "data/enemy/stage21/bou.bmp", 1, 1, 1, 0, 0},
+    {21, 23, Row::kPart, 25, "data/enemy/stage21/gear1.bmp", 1, 1, 1, 0, 0, 0},
+    {21, 23, Row::kPart, 25, "data/enemy/stage21/gear2.bmp", 1, 1, 1, 0, 0, 1},
+    {21, 23, Row::kPart, 25, "data/enemy/stage21/gear3.bmp", 1, 1, 1, 0, 0, 2},
+    {21, 23, Row::kPart, 29, "data/enemy/stage21/teki29part.bmp", 4, 2, 2, 96, 96},
+    {21, 23, Row::kPart, 30, "data/enemy/stage9/teki24part.bmp", 1, 1, 1, 0, 0},
+    {21, 23, Row::kPart, 31, "data/enemy/stage9/teki26part.bmp", 2, 2, 1, 80, 80},
+    {21, 23, Row::kPart, 32, "data/enemy/stage9/teki27part.bmp", 2, 2, 1, 80, 80},
+    {21, 23, Row::kBullet, 16, "data/bullet/stage21/b16.png", 12, 4, 3, 32, 32},
+    {21, 23, Row::kBullet, 17, "data/bullet/stage21/b17.bmp", 8, 2, 4, 32, 32},
 };
 
 int* RowOf(Game& g, Row row, int type) {

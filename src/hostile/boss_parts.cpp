@@ -34,6 +34,8 @@ constexpr StageParts kStagePartRows[] = {
     {12, 12, {RunArmouredTrack, RunFortressLongLaser, RunFortressCannon, RunDroneLauncher,
               RunAlarmPopUpGun, RunAlarmPopUpLauncher}},
     {16, 16, {RunGunPod, RunMainGun, RunDroneHatch, RunSweepingLaser, RunPodRotor, RunPodAnchor}},
+    {21, 23, {RunGearWallBar, RunGearWallGear, nullptr, nullptr, nullptr, RunRisingBunkerCover,
+              RunSearchlight, RunAlarmPopUpGun, RunAlarmPopUpLauncher}},
 };
 
 constexpr int kBurstEnd = 55;

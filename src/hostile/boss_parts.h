@@ -40,6 +40,11 @@ void RunSweepingLaser(Game& g, EnemyPart& p, int index, Enemy& host);   // 27
 void RunPodRotor(Game& g, EnemyPart& p, int index, Enemy& host);        // 28
 void RunPodAnchor(Game& g, EnemyPart& p, int index, Enemy& host);       // 29
 
+// Stages 21 to 23 (the searchlight and alarm guns of stages 9 to 11 return as 30 to 32).
+void RunGearWallBar(Game& g, EnemyPart& p, int index, Enemy& host);        // 24
+void RunGearWallGear(Game& g, EnemyPart& p, int index, Enemy& host);       // 25
+void RunRisingBunkerCover(Game& g, EnemyPart& p, int index, Enemy& host);  // 29
+
 // ---- shared steps
 // The first run of a boss gun: live, no score, first cell. True on that run.
 bool StartBossGun(EnemyPart& p, double viewMargin);

@@ -25,6 +25,7 @@ struct StageBullets {
 constexpr StageBullets kStageBulletRows[] = {
     {8, 8, {RunStage8Shell}},
     {12, 12, {RunStage12Shell}},
+    {21, 23, {RunRicochetShell, RunFlame}},
 };
 
 constexpr int kHard = 2;

@@ -18,6 +18,10 @@ void RunSightBeam(Game& g, EnemyBullet& b);
 void RunStageBullet(Game& g, EnemyBullet& b);
 void RunStage8Shell(Game& g, EnemyBullet& b);
 void RunStage12Shell(Game& g, EnemyBullet& b);
+// Stages 21 to 23: 16 the shell that ricochets off walls (dies on its eighth bounce), 17
+// the nozzles' flame.
+void RunRicochetShell(Game& g, EnemyBullet& b);
+void RunFlame(Game& g, EnemyBullet& b);
 
 // The general animations: the flight loop (cells 4..7) and the dying cells (8..11), after
 // which the bullet is freed.
