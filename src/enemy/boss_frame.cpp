@@ -37,6 +37,8 @@ constexpr StageBehaviours kStageBehaviours[] = {
     {12, 12, {WallFortressBehaviour, nullptr, StageHatchBehaviour, StageHatchBehaviour}},
     {15, 15, {RiverTileBehaviour, RiverBehaviour}},
     {16, 16, {SpinningFortressBehaviour, CollapsingFloorBehaviour, FloorShardBehaviour}},
+    {17, 19, {WalkingBombBehaviour, LauncherTankBehaviour, GunTankBehaviour, LaserTankBehaviour,
+              ParkedPlaneBehaviour}},
     {21, 23, {GearWallBehaviour, FactoryWallBlockBehaviour, FactoryLargeWallBlockBehaviour,
               FlameNozzleBehaviour, nullptr, RisingBunkerBehaviour, SearchlightPostBehaviour,
               SearchlightPostBehaviour, StageHatchBehaviour, StageHatchBehaviour}},

@@ -53,6 +53,9 @@ EnemyPart* PartOf(Game& g, const Enemy& e, bool listB, int index);
 double DifficultyFactor(const Game& g);
 // Speed approaches target by step.
 void ApproachSpeed(Enemy& e, double target, double step);
+// Speed targets of the drive along one map axis by moveMode: 0 standing, 1 forward,
+// 2 backward, 3 across; any other mode keeps the speed.
+void AxisDriveSpeed(const Game& g, Enemy& e, double forward, double backward, double across);
 // An alerted record stays alert while its type says so.
 void KeepAlert(Enemy& e);
 bool InView(const Game& g, const Enemy& e);

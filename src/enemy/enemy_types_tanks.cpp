@@ -106,8 +106,9 @@ void AxisTankDeath(Game& g, Enemy& e) {
     LeaveEnemyWreck(g, e, 0, kSoundDeathHeavy);
 }
 
-// Speed targets of the axis drive: 0 standing, forward, backward.
-void AxisSpeed(const Game& g, Enemy& e, double forward, double backward, double across) {
+}  // namespace
+
+void AxisDriveSpeed(const Game& g, Enemy& e, double forward, double backward, double across) {
     const double f = EnemySpeedFactor(g, e);
     switch (e.moveMode) {
     case 0: ApproachSpeed(e, 0, 0.02); break;
@@ -117,8 +118,6 @@ void AxisSpeed(const Game& g, Enemy& e, double forward, double backward, double 
     default: ApproachSpeed(e, e.speed * f, 0.05); break;
     }
 }
-
-}  // namespace
 
 void SoldierBehaviour(Game& g, Enemy& e) {
     if (e.state == 1) {
@@ -245,7 +244,7 @@ void AxisTankBehaviour(Game& g, Enemy& e) {
         // The late heavy tank strafes along the moving wall and sees all round.
         if (e.alertMode == kUnaware && SightClear(g, e)) AlertEnemy(g, e);
         AxisStrafe(g, e);
-        AxisSpeed(g, e, 1, -0.6, 0.6);
+        AxisDriveSpeed(g, e, 1, -0.6, 0.6);
         KeepAlert(e);
         SqueezeCheck(g, e);
         return;
@@ -255,7 +254,7 @@ void AxisTankBehaviour(Game& g, Enemy& e) {
         Shuttle(g, e, 1.2 * f);
     } else {
         AxisApproach(g, e, 240);
-        AxisSpeed(g, e, 1.2, -1.2, 0);
+        AxisDriveSpeed(g, e, 1.2, -1.2, 0);
         KeepAlert(e);
     }
 }

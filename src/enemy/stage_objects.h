@@ -1,6 +1,7 @@
 #pragma once
-// The stage objects of the searchlight stages and the river stage, one function per
-// stage-bound type; the boss frame chooses them by stage.
+// The stage objects of the searchlight stages, the river stage and stages 17 to 19 (with
+// the escort tank of the factory), one function per stage-bound type; the boss frame
+// chooses them by stage.
 #include "enemy/enemy_state.h"
 
 struct Game;
@@ -16,6 +17,24 @@ void StageHatchBehaviour(Game& g, Enemy& e);
 // Stage 15: an animated tile of flowing water, and the still stretch of river it lies on.
 void RiverTileBehaviour(Game& g, Enemy& e);
 void RiverBehaviour(Game& g, Enemy& e);
+
+// Stages 17 to 19.
+// A small robot waiting in a floor dome (in the lower layer): the dome opens when the tank
+// comes near, it climbs out into the normal layer and runs into the tank. Shot, it leaves
+// a blast behind; run into the tank, it hurts it and throws no blast.
+void WalkingBombBehaviour(Game& g, Enemy& e);
+// Keeps its distance and opens its roof for a four-way missile volley.
+void LauncherTankBehaviour(Game& g, Enemy& e);
+// Keeps its distance and rakes the ground with its sweeping machine gun.
+void GunTankBehaviour(Game& g, Enemy& e);
+// A heavy tank on one map axis with a twin-laser turret and two swinging guns.
+void LaserTankBehaviour(Game& g, Enemy& e);
+// Burns where it stands when shot and stays there.
+void ParkedPlaneBehaviour(Game& g, Enemy& e);
+
+// Stages 21 to 23: the laser tank as an escort that keeps its distance ahead of the gear
+// wall's line and strafes along it.
+void EscortTankBehaviour(Game& g, Enemy& e);
 
 // The machine fortress. A gear wall rolls along one map axis on the later floors (on the
 // first it stands still) and its front line pushes and hurts the tank and crushes what it

@@ -34,6 +34,7 @@ constexpr StageParts kStagePartRows[] = {
     {12, 12, {RunArmouredTrack, RunFortressLongLaser, RunFortressCannon, RunDroneLauncher,
               RunAlarmPopUpGun, RunAlarmPopUpLauncher}},
     {16, 16, {RunGunPod, RunMainGun, RunDroneHatch, RunSweepingLaser, RunPodRotor, RunPodAnchor}},
+    {17, 19, {nullptr, RunFourWayLauncher, RunSweepingGun, RunTwinLaser, RunSwingingGun, RunDome}},
     {21, 23, {RunGearWallBar, RunGearWallGear, nullptr, nullptr, nullptr, RunRisingBunkerCover,
               RunSearchlight, RunAlarmPopUpGun, RunAlarmPopUpLauncher}},
 };

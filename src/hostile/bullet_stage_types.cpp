@@ -1,6 +1,6 @@
 // The bullet types that mean something different on each boss stage, chosen by stage:
 // the stage-8 battleship's shell, which bursts into a star of heavy shells where it
-// strikes, and the stage-12 fortress's heavy shell.
+// strikes, the stage-12 fortress's heavy shell, and the homing missile of stages 17 to 19.
 #include <cmath>
 
 #include "audio/sound.h"
@@ -25,6 +25,7 @@ struct StageBullets {
 constexpr StageBullets kStageBulletRows[] = {
     {8, 8, {RunStage8Shell}},
     {12, 12, {RunStage12Shell}},
+    {17, 19, {RunHomingMissile}},
     {21, 23, {RunRicochetShell, RunFlame}},
 };
 

@@ -18,6 +18,7 @@ void RunSightBeam(Game& g, EnemyBullet& b);
 void RunStageBullet(Game& g, EnemyBullet& b);
 void RunStage8Shell(Game& g, EnemyBullet& b);
 void RunStage12Shell(Game& g, EnemyBullet& b);
+void RunHomingMissile(Game& g, EnemyBullet& b);  // stages 17 to 19, type 16
 // Stages 21 to 23: 16 the shell that ricochets off walls (dies on its eighth bounce), 17
 // the nozzles' flame.
 void RunRicochetShell(Game& g, EnemyBullet& b);

@@ -18,7 +18,8 @@ constexpr double kMuzzle = 63;
 
 }  // namespace
 
-void SpawnPartLaser(Game& g, const EnemyPart& p, int index, int width, double muzzleForward) {
+void SpawnPartLaser(Game& g, const EnemyPart& p, int index, int width, double muzzleForward,
+                    double muzzleSide) {
     const int slot =
         SpawnEnemyBullet(g, true, kBulletLaser, true, p.x, p.y, 0, std::trunc(p.angle), -1);
     if (slot < 0) return;
@@ -26,7 +27,7 @@ void SpawnPartLaser(Game& g, const EnemyPart& p, int index, int width, double mu
     b.hostPart = int16_t(index);
     b.counter = width;
     b.muzzleForward = muzzleForward;
-    b.muzzleSide = 0;
+    b.muzzleSide = muzzleSide;
 }
 
 void RunFortressLaser(Game& g, EnemyPart& p, int index, Enemy& host) {

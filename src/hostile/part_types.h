@@ -15,7 +15,8 @@ void RunPopUp(Game& g, EnemyPart& p, Enemy& host);          // types 3 and 4
 void RunFortressLaser(Game& g, EnemyPart& p, int index, Enemy& host);  // type 18
 // A laser (width 0: the harmless aiming line) from the muzzle ahead of the part, which it
 // follows and whose countdown is its strength.
-void SpawnPartLaser(Game& g, const EnemyPart& p, int index, int width, double muzzleForward);
+void SpawnPartLaser(Game& g, const EnemyPart& p, int index, int width, double muzzleForward,
+                    double muzzleSide = 0);
 
 // The fittings that do not aim.
 void RunHatchCover(Game& g, EnemyPart& p, Enemy& host);    // type 7

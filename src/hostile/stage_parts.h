@@ -17,3 +17,20 @@ void RunAlarmPopUpLauncher(Game& g, EnemyPart& p, int index, Enemy& host);
 
 // A searchlight's alert level: it spots the tank only once this has reached full.
 constexpr int kSearchlightAlert = 128;
+
+// Stages 17 to 19; the twin laser and the swinging guns also ride the factory's escort
+// tanks.
+// Four missiles at once along the map's axes whenever its body sets the fire request.
+void RunFourWayLauncher(Game& g, EnemyPart& p, int index, Enemy& host);  // 25
+// Follows the tank; when its body starts a sweep (mode 1) it swings out to one side and
+// rakes back across with shells, alternating sides.
+void RunSweepingGun(Game& g, EnemyPart& p, int index, Enemy& host);      // 26
+// Two aiming lines, then two beams from muzzles either side of its nose.
+void RunTwinLaser(Game& g, EnemyPart& p, int index, Enemy& host);        // 27
+// Rests pointing out to the side of the twin laser it rides on and swings forward,
+// firing, whenever the line from the laser to the tank is clear.
+void RunSwingingGun(Game& g, EnemyPart& p, int index, Enemy& host);      // 28
+// The dome a walking bomb waits in (variant 7: the ring left round the hole): opens when
+// its bomb sets the trigger, fades away when it sets the fade flag.
+void RunDome(Game& g, EnemyPart& p, int index, Enemy& host);             // 29
+constexpr int kDomeOpen = 6;  // the upper dome's cell once fully open
