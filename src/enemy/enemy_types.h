@@ -53,6 +53,8 @@ EnemyPart* PartOf(Game& g, const Enemy& e, bool listB, int index);
 double DifficultyFactor(const Game& g);
 // Speed approaches target by step.
 void ApproachSpeed(Enemy& e, double target, double step);
+// The heavy axis tanks go up in a medium explosion with a fireball, leaving the wreck.
+void AxisTankDown(Game& g, Enemy& e, int wreckKind);
 // Speed targets of the drive along one map axis by moveMode: 0 standing, 1 forward,
 // 2 backward, 3 across; any other mode keeps the speed.
 void AxisDriveSpeed(const Game& g, Enemy& e, double forward, double backward, double across);

@@ -98,15 +98,15 @@ void InitAxisTank(Game& g, Enemy& e) {
     if (e.type == 7) e.timerD = 0;
 }
 
-void AxisTankDeath(Game& g, Enemy& e) {
+}  // namespace
+
+void AxisTankDown(Game& g, Enemy& e, int wreckKind) {
     if (InView(g, e)) {
         ExplosionMedium(g, e.x, e.y);
         SpawnEffect(g, 0, 1, e.x, e.y, NextRandom(g) % 1024, 0, 0);
     }
-    LeaveEnemyWreck(g, e, 0, kSoundDeathHeavy);
+    LeaveEnemyWreck(g, e, wreckKind, kSoundDeathHeavy);
 }
-
-}  // namespace
 
 void AxisDriveSpeed(const Game& g, Enemy& e, double forward, double backward, double across) {
     const double f = EnemySpeedFactor(g, e);
@@ -235,7 +235,7 @@ void AxisTankBehaviour(Game& g, Enemy& e) {
         return;
     }
     if (e.state == 3) {
-        AxisTankDeath(g, e);
+        AxisTankDown(g, e, 0);
         return;
     }
     if (e.state != 2) return;

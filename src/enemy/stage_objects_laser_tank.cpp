@@ -5,8 +5,6 @@
 #include <cmath>
 
 #include "core/game.h"
-#include "core/random.h"
-#include "effects/effects.h"
 #include "enemy/boss_frame.h"
 #include "enemy/enemy_behaviour.h"
 #include "enemy/enemy_table.h"
@@ -18,7 +16,6 @@ namespace {
 constexpr int kPartTwinLaser = 27;
 constexpr int kPartSwingingGun = 28;
 constexpr int kTurretEntry = 2;
-constexpr int kSoundDown = 18;
 
 void InitLaserTank(Game& g, Enemy& e, bool escort) {
     const int turret = AddBossPart(g, e, true, kTurretEntry, kPartTwinLaser, -11, 0, e.drawHeading);
@@ -37,14 +34,6 @@ void InitLaserTank(Game& g, Enemy& e, bool escort) {
     if (e.heading == 768) e.heading = 256;
 }
 
-void LaserTankDown(Game& g, Enemy& e) {
-    if (InView(g, e)) {
-        ExplosionMedium(g, e.x, e.y);
-        SpawnEffect(g, 0, 1, e.x, e.y, NextRandom(g) % 1024, 0, 0);
-    }
-    LeaveEnemyWreck(g, e, 1, kSoundDown);
-}
-
 // The common run of both; false when the record is not active (placed, or just died).
 bool LaserTankFrame(Game& g, Enemy& e, bool escort) {
     if (e.state == 1) {
@@ -52,7 +41,7 @@ bool LaserTankFrame(Game& g, Enemy& e, bool escort) {
         return false;
     }
     if (e.state == 3) {
-        LaserTankDown(g, e);
+        AxisTankDown(g, e, 1);
         return false;
     }
     return e.state == 2;

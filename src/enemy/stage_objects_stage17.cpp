@@ -156,6 +156,49 @@ void BombGoesOff(Game& g, Enemy& e) {
     LeaveEnemyWreck(g, e, 0, kSoundBombDown);
 }
 
+// ---- the launcher and gun tanks: they keep their distance from the tank
+
+struct DistanceKeeper {
+    int hitPoints;
+    int circleRadius, circleForward;  // four circles at (+-forward, +-7)
+    double patrolSpeed, turn;
+    double chaseSpeed, retreatSpeed;
+};
+constexpr DistanceKeeper kLauncherTank = {4201, 16, 10, 1, 6, 1.36, 1.6};
+constexpr DistanceKeeper kGunTank = {4801, 15, 12, 0.8, 4, 0.68, 0.8};
+
+// The values both share; true when the record was fresh (the caller adds its parts).
+bool InitKeeper(Game& g, Enemy& e, const DistanceKeeper& k) {
+    if (e.initMark != -100) return false;
+    InitHitPoints(g, e, k.hitPoints, true);
+    const int r = k.circleRadius, f = k.circleForward;
+    SetCircles(e, {{r, -f, -7}, {r, -f, 7}, {r, f, -7}, {r, f, 7}});
+    e.speed = 0;
+    e.bodyRadius = 30;
+    e.frame = 0;
+    e.viewMargin = 44;
+    return true;
+}
+
+void KeeperDown(Game& g, Enemy& e) {
+    if (InView(g, e)) ExplosionHeavy(g, e.x, e.y);
+    LeaveEnemyWreck(g, e, 0, kSoundTankDown);
+}
+
+// Patrols until it notices the tank, then closes in to firing range and backs off when
+// the tank comes too near; a blocked line of fire puts its volleys back.
+void DriveKeepingOff(Game& g, Enemy& e, const DistanceKeeper& k) {
+    DetectTank(g, e, 128, -1, kFarRange);
+    if (e.alertMode == kUnaware) {
+        Patrol(g, e, k.patrolSpeed * EnemySpeedFactor(g, e), k.turn);
+        return;
+    }
+    const int r = ChaseKeepOff(g, e, k.turn);
+    ChaseSpeed(g, e, k.chaseSpeed, k.retreatSpeed);
+    SightCheck(g, e, r);
+    KeepAlert(e);
+}
+
 // ---- launcher tank
 
 // A volley: the roof opens a cell every fourth count, and once it is open the launcher
@@ -206,69 +249,33 @@ void WalkingBombBehaviour(Game& g, Enemy& e) {
 
 void LauncherTankBehaviour(Game& g, Enemy& e) {
     if (e.state == 1) {
-        if (e.initMark != -100) return;
-        InitHitPoints(g, e, 4201, true);
-        SetCircles(e, {{16, -10, -7}, {16, -10, 7}, {16, 10, -7}, {16, 10, 7}});
+        if (!InitKeeper(g, e, kLauncherTank)) return;
         AddLowerPart(g, e, 0, kPartTrack, 0, -20, 100);
         AddLowerPart(g, e, 1, kPartTrack, 0, 20, 100);
         AddLowerPart(g, e, 2, kPartLauncher, 0, 0);
-        e.speed = 0;
-        e.bodyRadius = 30;
-        e.frame = 0;
-        e.viewMargin = 44;
         e.timerA = 0;
         return;
     }
-    if (e.state == 3) {
-        if (InView(g, e)) ExplosionHeavy(g, e.x, e.y);
-        LeaveEnemyWreck(g, e, 0, kSoundTankDown);
-        return;
-    }
+    if (e.state == 3) KeeperDown(g, e);
     if (e.state != 2) return;
-    DetectTank(g, e, 128, -1, kFarRange);
-    if (e.alertMode == kUnaware) {
-        Patrol(g, e, EnemySpeedFactor(g, e), 6);
-    } else {
-        const int r = ChaseKeepOff(g, e, 6);
-        ChaseSpeed(g, e, 1.36, 1.6);
-        SightCheck(g, e, r);
-        KeepAlert(e);
-    }
+    DriveKeepingOff(g, e, kLauncherTank);
     StepVolley(g, e);
     e.drawHeading = int16_t(NormalizeAngle(int(std::trunc(e.heading))));
 }
 
 void GunTankBehaviour(Game& g, Enemy& e) {
     if (e.state == 1) {
-        if (e.initMark != -100) return;
-        InitHitPoints(g, e, 4801, true);
-        SetCircles(e, {{15, -12, -7}, {15, -12, 7}, {15, 12, -7}, {15, 12, 7}});
-        AddUpperPart(g, e, 0, kPartSweepingGun, -15, 0);
-        e.speed = 0;
-        e.bodyRadius = 30;
-        e.frame = 0;
-        e.viewMargin = 44;
+        if (InitKeeper(g, e, kGunTank)) AddUpperPart(g, e, 0, kPartSweepingGun, -15, 0);
         return;
     }
-    if (e.state == 3) {
-        if (InView(g, e)) ExplosionHeavy(g, e.x, e.y);
-        LeaveEnemyWreck(g, e, 0, kSoundTankDown);
-        return;
-    }
+    if (e.state == 3) KeeperDown(g, e);
     if (e.state != 2) return;
-    DetectTank(g, e, 128, -1, kFarRange);
-    if (e.alertMode == kUnaware) {
-        Patrol(g, e, 0.8 * EnemySpeedFactor(g, e), 4);
-    } else {
-        const int r = ChaseKeepOff(g, e, 4);
-        ChaseSpeed(g, e, 0.68, 0.8);
-        SightCheck(g, e, r);
-        const int i = ScaleFireInterval(g, 120);
-        EnemyPart* gun = PartOf(g, e, true, 0);
-        if (gun && i > 0 && e.alertAge >= i && e.alertAge % i == 0 && gun->trigger == 0)
-            gun->trigger = 1;  // a sweep
-        KeepAlert(e);
-    }
+    DriveKeepingOff(g, e, kGunTank);
+    const int i = ScaleFireInterval(g, 120);
+    EnemyPart* gun = PartOf(g, e, true, 0);
+    if (e.alertMode != kUnaware && gun && i > 0 && e.alertAge >= i && e.alertAge % i == 0 &&
+        gun->trigger == 0)
+        gun->trigger = 1;  // a sweep
     e.drawHeading = int16_t(NormalizeAngle(int(std::trunc(e.heading))));
 }
 
