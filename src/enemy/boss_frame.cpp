@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "core/stage_rows.h"
 #include "effects/effects.h"
+#include "enemy/boss_stage24_sky.h"
 #include "enemy/boss_types.h"
 #include "enemy/enemy_table.h"
 #include "enemy/enemy_types.h"
@@ -42,6 +43,8 @@ constexpr StageBehaviours kStageBehaviours[] = {
     {21, 23, {GearWallBehaviour, FactoryWallBlockBehaviour, FactoryLargeWallBlockBehaviour,
               FlameNozzleBehaviour, nullptr, RisingBunkerBehaviour, SearchlightPostBehaviour,
               SearchlightPostBehaviour, StageHatchBehaviour, StageHatchBehaviour}},
+    {24, 24, {nullptr, JetFighterBehaviour, DirectorBehaviour, nullptr, nullptr,
+              FlyingFortressBehaviour, GroundStripBehaviour, FlightDoubleBehaviour}},
 };
 
 constexpr int kGaugeFull = 150;

@@ -110,6 +110,28 @@ constexpr StageCut kStageCuts[] = {
     {21, 23, Row::kPart, 32, "data/enemy/stage9/teki27part.bmp", 2, 2, 1, 80, 80},
     {21, 23, Row::kBullet, 16, "data/bullet/stage21/b16.png", 12, 4, 3, 32, 32},
     {21, 23, Row::kBullet, 17, "data/bullet/stage21/b17.bmp", 8, 2, 4, 32, 32},
+    // Stage 24, the sky: the jet fighter, the flying fortress (cell 1 damaged), the strips
+    // of landscape under the climb, the tank's flight-form double and their parts.
+    {24, 24, Row::kBody, 25, "data/enemy/stage24/boss2.bmp", 1, 1, 1, 0, 0},
+    {24, 24, Row::kBody, 29, "data/enemy/stage24/boss3.bmp", 2, 2, 1, 288, 416},
+    {24, 24, Row::kBody, 30, "data/enemy/stage24/yousai.bmp", 3, 1, 3, 480, 240},
+    {24, 24, Row::kBody, 31, "data/jiki/jiki.bmp", 8, 4, 2, 64, 96},
+    {24, 24, Row::kPart, 24, "data/enemy/stage24/bosspart1_2.bmp", 1, 1, 1, 0, 0, 1},
+    {24, 24, Row::kPart, 24, "data/enemy/stage24/bosspart1_3.bmp", 2, 2, 1, 160, 96, 2},
+    {24, 24, Row::kPart, 24, "data/enemy/stage24/bosspart1_6.bmp", 1, 1, 1, 0, 0, 4},
+    {24, 24, Row::kPart, 24, "data/enemy/stage24/bosspart1_7.bmp", 1, 1, 1, 0, 0, 5},
+    {24, 24, Row::kPart, 31, "data/enemy/stage24/bosspart8_2.bmp", 4, 2, 2, 32, 32, 1},
+    {24, 24, Row::kPart, 32, "data/enemy/stage24/bosspart1_4.bmp", 6, 1, 6, 384, 64},
+    {24, 24, Row::kPart, 33, "data/enemy/stage24/bosspart1_5.bmp", 4, 2, 2, 32, 32},
+    {24, 24, Row::kPart, 33, "data/enemy/stage24/bosspart1_8.bmp", 8, 4, 2, 64, 64, 4},
+    {24, 24, Row::kPart, 34, "data/jiki/jiki_cata_c.bmp", 4, 2, 2, 64, 32},
+    {24, 24, Row::kPart, 35, "data/jiki/jikijet.bmp", 6, 1, 6, 256, 32},
+    {24, 24, Row::kPart, 36, "data/jiki/jikihouAll.BMP", 6, 3, 2, 64, 64},
+    {24, 24, Row::kBullet, 20, "data/bullet/stage24/b20.bmp", 12, 4, 3, 64, 64},
+    {24, 24, Row::kBullet, 21, "data/bullet/stage24/b20.bmp", 12, 4, 3, 64, 64},
+    {24, 24, Row::kBullet, 22, "data/bullet/stage24/b22.png", 6, 3, 2, 128, 64},
+    {24, 24, Row::kBullet, 23, "data/bullet/stage24/b22.png", 6, 3, 2, 128, 64},
+    {24, 24, Row::kBullet, 25, "data/bullet/stage24/b25.png", 12, 4, 3, 32, 32},
 };
 
 int* RowOf(Game& g, Row row, int type) {

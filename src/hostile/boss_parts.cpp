@@ -10,6 +10,7 @@
 #include "hostile/bullets.h"
 #include "hostile/part_types.h"
 #include "hostile/parts.h"
+#include "hostile/stage24_parts.h"
 #include "hostile/stage_parts.h"
 #include "stage/geometry.h"
 #include "stage/terrain.h"
@@ -37,6 +38,9 @@ constexpr StageParts kStagePartRows[] = {
     {17, 19, {nullptr, RunFourWayLauncher, RunSweepingGun, RunTwinLaser, RunSwingingGun, RunDome}},
     {21, 23, {RunGearWallBar, RunGearWallGear, nullptr, nullptr, nullptr, RunRisingBunkerCover,
               RunSearchlight, RunAlarmPopUpGun, RunAlarmPopUpLauncher}},
+    {24, 24, {RunStage24Part24, nullptr, RunStage24Part26, nullptr, RunStage24Part28, nullptr,
+              nullptr, RunStage24Part31, RunFortressJet, RunFortressHullGun, RunDoubleTread,
+              RunDoubleJet, RunDoubleTurret}},
 };
 
 constexpr int kBurstEnd = 55;

@@ -27,6 +27,8 @@ constexpr StageBullets kStageBulletRows[] = {
     {12, 12, {RunStage12Shell}},
     {17, 19, {RunHomingMissile}},
     {21, 23, {RunRicochetShell, RunFlame}},
+    {24, 24, {nullptr, nullptr, nullptr, nullptr, RunWeavingBeam, RunWeavingBeam, RunTrailSegment,
+              RunTrailSegment, nullptr, RunFallingShell}},
 };
 
 constexpr int kHard = 2;

@@ -23,6 +23,10 @@ void RunHomingMissile(Game& g, EnemyBullet& b);  // stages 17 to 19, type 16
 // the nozzles' flame.
 void RunRicochetShell(Game& g, EnemyBullet& b);
 void RunFlame(Game& g, EnemyBullet& b);
+// Stage 24's sky: the weaving beams (20, 21), their trails (22, 23), the missiles (25).
+void RunWeavingBeam(Game& g, EnemyBullet& b);
+void RunTrailSegment(Game& g, EnemyBullet& b);
+void RunFallingShell(Game& g, EnemyBullet& b);
 
 // The general animations: the flight loop (cells 4..7) and the dying cells (8..11), after
 // which the bullet is freed.

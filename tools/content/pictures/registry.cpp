@@ -21,6 +21,7 @@ void AddBossStage4Sheets(SheetList& out);
 void AddBossStage8Sheets(SheetList& out);
 void AddBossStage12Sheets(SheetList& out);
 void AddBossStage16Sheets(SheetList& out);
+void AddBossStage24SkySheets(SheetList& out);
 void AddStage9Sheets(SheetList& out);
 void AddStage15Sheets(SheetList& out);
 void AddIconSheets(SheetList& out);
@@ -48,6 +49,7 @@ void RegisterAllSheets(SheetList& out) {
     AddBossStage8Sheets(out);
     AddBossStage12Sheets(out);
     AddBossStage16Sheets(out);
+    AddBossStage24SkySheets(out);
     AddStage9Sheets(out);
     AddStage15Sheets(out);
     AddChipSheets(out);

@@ -492,6 +492,17 @@ void AddTankSheets(SheetList& out) {
                        cairo_translate(cr, 32, 16);
                        DrawTread(cr, cell * 1.25);
                    }});
+    // The double's treads fold in under the hull as it unfolds (the hull's cells 0..3).
+    out.push_back({"jiki/jiki_cata_c.bmp", 4, 2, 2, 64, 32, [](cairo_t* cr, int cell) {
+                       cairo_translate(cr, 32, 16);
+                       cairo_scale(cr, 1 - cell * 0.12, 1 - cell * 0.2);
+                       DrawTread(cr, cell * 2.5);
+                   }});
+    // Every crew member's turret in one sheet, for the double; the sixth cell is the lead's.
+    out.push_back({"jiki/jikihouAll.BMP", 6, 3, 2, 64, 64, [](cairo_t* cr, int cell) {
+                       cairo_translate(cr, 32, 32);
+                       DrawTurret(cr, cell % 5, 0);
+                   }});
     for (int character = 0; character < 5; ++character) {
         out.push_back({Numbered("jiki/jikihou", character + 1, ".bmp"), 4, 2, 2, 64, 64,
                        [character](cairo_t* cr, int cell) {

@@ -1,0 +1,43 @@
+// Stage 24's shared part types: the routine is chosen by the host the part hangs on.
+#include "hostile/stage24_parts.h"
+
+#include "core/game.h"
+#include "enemy/boss_stage24_sky.h"
+
+void RunStage24Part24(Game& g, EnemyPart& p, int index, Enemy& host) {
+    (void)index;
+    switch (host.type) {
+    case kJetFighterType: RunJetSaw(g, p, host); break;
+    case kFlyingFortressType:
+        if (p.listSlot <= 1) RunFortressGunPod(g, p, host);
+        else if (p.listSlot <= 3) RunFortressWing(g, p, host);
+        else RunFortressBeamGun(g, p, host);
+        break;
+    default: p.state = 0; break;
+    }
+}
+
+void RunStage24Part26(Game& g, EnemyPart& p, int index, Enemy& host) {
+    (void)index;
+    switch (host.type) {
+    case kJetFighterType: RunJetTurretBase(g, p, host); break;
+    default: p.state = 0; break;
+    }
+}
+
+void RunStage24Part28(Game& g, EnemyPart& p, int index, Enemy& host) {
+    (void)index;
+    switch (host.type) {
+    case kJetFighterType:
+    case kFlyingFortressType: RunSkyCrossGun(g, p, host); break;
+    default: p.state = 0; break;
+    }
+}
+
+void RunStage24Part31(Game& g, EnemyPart& p, int index, Enemy& host) {
+    (void)index;
+    switch (host.type) {
+    case kJetFighterType: RunJetMineLauncher(g, p, host); break;
+    default: p.state = 0; break;
+    }
+}
