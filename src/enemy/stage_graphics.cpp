@@ -89,6 +89,20 @@ constexpr StageCut kStageCuts[] = {
     {16, 16, Row::kPart, 26, "data/enemy/stage16/bosspart3.bmp", 16, 4, 4, 64, 64},
     {16, 16, Row::kPart, 27, "data/enemy/stage16/bosspart4.bmp", 4, 2, 2, 80, 80},
     {16, 16, Row::kPart, 28, "data/enemy/stage16/bosspart5.bmp", 1, 1, 1, 0, 0},
+    // Stages 17 to 19: the walking bomb, the launcher, gun and laser tanks, the parked
+    // plane, the launcher's rack, the sweeping gun, the twin laser and its swinging guns,
+    // the bomb's dome and the homing missile.
+    {17, 19, Row::kBody, 24, "data/enemy/stage17/teki24.bmp", 6, 3, 2, 64, 64},
+    {17, 19, Row::kBody, 25, "data/enemy/stage17/teki25.bmp", 4, 2, 2, 64, 64},
+    {17, 19, Row::kBody, 26, "data/enemy/stage17/teki26.bmp", 1, 1, 1, 0, 0},
+    {17, 19, Row::kBody, 27, "data/enemy/stage17/teki27.bmp", 1, 1, 1, 0, 0},
+    {17, 19, Row::kBody, 28, "data/enemy/stage17/hikouki.bmp", 2, 1, 2, 160, 120},
+    {17, 19, Row::kPart, 25, "data/enemy/stage17/teki25part.bmp", 1, 1, 1, 0, 0},
+    {17, 19, Row::kPart, 26, "data/enemy/stage17/teki26part.bmp", 1, 1, 1, 0, 0},
+    {17, 19, Row::kPart, 27, "data/enemy/stage17/teki27part_1.bmp", 1, 1, 1, 0, 0},
+    {17, 19, Row::kPart, 28, "data/enemy/stage17/teki27part_2.bmp", 1, 1, 1, 0, 0},
+    {17, 19, Row::kPart, 29, "data/enemy/stage17/dome_.png", 8, 4, 2, 96, 96},
+    {17, 19, Row::kBullet, 16, "data/bullet/stage17/b16.png", 12, 4, 3, 32, 32},
     // Stages 21 to 23: the machine fortress's wall blocks, flame nozzles and rising
     // bunkers, the rods and gears of its gear walls, and the searchlight posts and alarm
     // hatches of the snow base again; its ricochet shell and flame.

@@ -24,6 +24,7 @@ void AddBossStage16Sheets(SheetList& out);
 void AddBossStage24SkySheets(SheetList& out);
 void AddStage9Sheets(SheetList& out);
 void AddStage15Sheets(SheetList& out);
+void AddStage17Sheets(SheetList& out);
 void AddIconSheets(SheetList& out);
 
 // Each picture group adds its sheets; keep one line per group.
@@ -52,6 +53,7 @@ void RegisterAllSheets(SheetList& out) {
     AddBossStage24SkySheets(out);
     AddStage9Sheets(out);
     AddStage15Sheets(out);
+    AddStage17Sheets(out);
     AddChipSheets(out);
     AddSaveScreenSheets(out);
     AddGameEndSheets(out);
