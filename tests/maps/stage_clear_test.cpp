@@ -82,6 +82,9 @@ INSTANTIATE_TEST_SUITE_P(Maps, StageClear,
                                            StageCase{"stage14", 14}, StageCase{"stage14hard", 14},
                                            StageCase{"stage15", 15}, StageCase{"stage15hard", 15},
                                            StageCase{"stage16", 16},
+                                           StageCase{"stage17", 17}, StageCase{"stage17hard", 17},
+                                           StageCase{"stage18", 18}, StageCase{"stage18hard", 18},
+                                           StageCase{"stage19", 19}, StageCase{"stage19hard", 19},
                                            StageCase{"stage25", 25}),
                          [](const ::testing::TestParamInfo<StageCase>& i) { return std::string(i.param.name); });
 
