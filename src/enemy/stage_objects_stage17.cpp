@@ -22,6 +22,7 @@
 #include "player/status.h"
 #include "stage/camera.h"
 #include "stage/geometry.h"
+#include "stage/terrain.h"
 
 namespace {
 
@@ -124,7 +125,8 @@ void RunAtTank(Game& g, Enemy& e) {
         Patrol(g, e, 0.8 * f, 8);
     } else {
         const int r = ChaseDirect(g, e, std::max(0.0, (4 - e.speed) * 1.6));
-        if (SightClear(g, e)) AlertEnemy(g, e);
+        const PlayerTank& t = g.player.tank;
+        if (!TerrainBlocksSight(g, e.x, e.y, r, t.x, t.y, 1, false, 0)) AlertEnemy(g, e);
         const int a = std::abs(AngleDiff(r, e.drawHeading));
         const double lean = ((512 - a) / 512.0 - 0.75) * 4;  // 1 straight at it, 0 at 128 off
         if (e.moveMode == 0) {

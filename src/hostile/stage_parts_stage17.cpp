@@ -38,10 +38,10 @@ bool HostUnaware(const Enemy& host) { return host.alertMode == kUnaware; }
 
 bool EveryFrames(const EnemyPart& p, int n) { return n > 0 && p.age % n == 0; }
 
-// No wall on the line from (x, y) toward the tank.
-bool ClearLineToTank(const Game& g, double x, double y) {
+// No wall on the line from the part toward the tank.
+bool ClearLineToTank(const Game& g, const EnemyPart& p) {
     const PlayerTank& t = g.player.tank;
-    return !TerrainBlocksSight(g, x, y, AngleTo(x, y, t.x, t.y), t.x, t.y, 1, false, 1);
+    return !TerrainBlocksSight(g, p.x, p.y, PartAngleToTank(g, p), t.x, t.y, 1, false, 1);
 }
 
 // The sweep: first a quick swing 160 steps to one side, then a slow rake across to 160
@@ -143,7 +143,7 @@ void RunTwinLaser(Game& g, EnemyPart& p, int index, Enemy& host) {
     if (countdown == 0 && !g.stage.cleared) p.angle = TurnToward(t, p.angle, 2);
     if (countdown == 0 && EveryFrames(p, ScaleFireInterval(g, 180)) &&
         !IsOffView(g, p.x, p.y, 128) && std::abs(AngleDiffF(t, p.angle)) < 144 &&
-        ClearLineToTank(g, p.x, p.y))
+        ClearLineToTank(g, p))
         countdown = kLaserCountdown;
     if (countdown == 0) {
         stop = 0;
@@ -175,7 +175,7 @@ void RunSwingingGun(Game& g, EnemyPart& p, int index, Enemy& host) {
     const EnemyPart& turret = g.enemyParts.slots[p.parent];
     FollowParent(g, p);
     if (EveryFrames(p, ScaleFireInterval(g, 180)) && !g.stage.cleared && swinging == 0 &&
-        ClearLineToTank(g, turret.x, turret.y))
+        PartSightClear(g, turret))
         swinging = 1;
     if (swinging == 1) {
         offset = Approach(offset, 2, 0);

@@ -213,6 +213,22 @@ TEST_F(Stage17Test, TheGunTankSweepsAlternatelyToEitherSide) {
     EXPECT_EQ(shellsOutsideRake, 0);
 }
 
+TEST_F(Stage17Test, ASweepAskedForWhileTheGunTankIsUnawareWaitsUntilItNotices) {
+    // Far behind the gun tank's back: it does not notice the tank.
+    Enemy& tank = Awake(kGunTank, 960, 300, 768);
+    EnemyPart& gun = g->enemyParts.slots[tank.partsB[0]];
+    Frames(2);
+    gun.trigger = 1;
+    Frames(60);
+    ASSERT_EQ(tank.alertMode, kUnaware);
+    EXPECT_EQ(gun.trigger, 1);
+    EXPECT_LE(std::abs(AngleDiffF(gun.angle, tank.drawHeading)), 4.8);
+    EXPECT_EQ(Count(kBulletShell), 0);
+    AlertEnemy(*g, tank);
+    Frames(1);
+    EXPECT_EQ(gun.trigger, 2);
+}
+
 TEST_F(Stage17Test, TheLaserTanksSwingingGunsSwingForwardTogetherAndItsLasersFireInPairs) {
     Enemy& tank = Alerted(kLaserTank, 960, 700, 256);
     const EnemyPart& turret = Part(tank, true, 2);
