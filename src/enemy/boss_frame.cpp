@@ -43,8 +43,9 @@ constexpr StageBehaviours kStageBehaviours[] = {
     {21, 23, {GearWallBehaviour, FactoryWallBlockBehaviour, FactoryLargeWallBlockBehaviour,
               FlameNozzleBehaviour, nullptr, RisingBunkerBehaviour, SearchlightPostBehaviour,
               SearchlightPostBehaviour, StageHatchBehaviour, StageHatchBehaviour}},
-    {24, 24, {nullptr, JetFighterBehaviour, DirectorBehaviour, nullptr, nullptr,
-              FlyingFortressBehaviour, GroundStripBehaviour, FlightDoubleBehaviour}},
+    {24, 24, {FortressTankBehaviour, JetFighterBehaviour, DirectorBehaviour, nullptr, nullptr,
+              FlyingFortressBehaviour, GroundStripBehaviour, FlightDoubleBehaviour,
+              Stage24LiftBehaviour, Stage24LiftBaseBehaviour, FortressRuinBehaviour}},
 };
 
 constexpr int kGaugeFull = 150;
@@ -146,4 +147,50 @@ void ReleaseParts(Game& g, Enemy& e) {
         p = -1;
     }
     e.partCountA = e.partCountB = 0;
+}
+
+void RunLift(Game& g, Enemy& e, int pieceType, std::span<const LiftPiece> pieces) {
+    if (e.state == 1) {
+        for (const LiftPiece& piece : pieces)
+            AddBossPart(g, e, false, piece.listSlot, pieceType, piece.forward, piece.side,
+                        e.drawHeading);
+        e.viewMargin = 192;
+        e.countsAsKill = 0;
+        e.hitLevel = 0;
+        e.bodyRadius = 32;
+        e.shadowOffset = 0;
+        e.fadeOnClear = 0;
+        e.state = 2;
+        CameraLookAt(g, false, e.x, e.y, g.camera.viewRotation);
+        return;
+    }
+    if (e.state == 3) {  // its doors have opened all the way
+        g.enemies.bossPhase = kLiftOpen;
+        e.state = 0;
+    }
+}
+
+void RunLiftBase(Game& g, Enemy& e, int platformType, int shakeFrames, int quakeSound) {
+    if (e.state == 1) {
+        AddBossPart(g, e, true, 0, platformType, 0, 0, e.drawHeading);
+        e.viewMargin = 192;
+        e.countsAsKill = 0;
+        e.hitLevel = 0;
+        e.bodyRadius = 32;
+        e.timerA = 0;
+        e.state = 2;
+        return;
+    }
+    if (e.state != 3) return;
+    // The platform has locked in place: the floor shakes, then the player has the camera.
+    e.frame = -1;
+    if (e.timerA == 0) {
+        StartScreenShake(g.camera, shakeFrames);
+        RequestSound(g, quakeSound);
+    } else if (!g.camera.shakeOn) {
+        e.state = 0;
+        g.camera.mode = kCameraReturn;
+        if (e.partsB[0] >= 0) g.enemyParts.slots[e.partsB[0]].state = 0;
+    }
+    e.timerA += 1;
 }

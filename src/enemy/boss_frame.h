@@ -3,6 +3,7 @@
 // the boss's fixed values, its gauge on the HUD, the long death sequence, and the
 // records a boss makes for its entrance (a gate, a lift, a second form).
 #include <cstdint>
+#include <span>
 
 #include "enemy/enemy_state.h"
 
@@ -57,3 +58,15 @@ void ReleaseParts(Game& g, Enemy& e);
 // the body) or upper list. Returns the part index or -1.
 int AddBossPart(Game& g, Enemy& e, bool upper, int listSlot, int type, double forward,
                 double side, int angle, int parent = -1);
+
+// A lift in the floor that a boss rises on: its door pieces (lower list) open once the
+// camera holds it and then destroy it, which opens the way (the boss phase becomes 1).
+struct LiftPiece {
+    int listSlot;
+    double forward, side;
+};
+void RunLift(Game& g, Enemy& e, int pieceType, std::span<const LiftPiece> pieces);
+// The lift's shaft under it: once its platform has risen and destroyed it, the floor
+// shakes (shakeFrames) with the quake sound, and when the shake is over the record and
+// its platform go and the camera returns to the tank.
+void RunLiftBase(Game& g, Enemy& e, int platformType, int shakeFrames, int quakeSound);

@@ -99,46 +99,8 @@ void BattleshipBehaviour(Game& g, Enemy& e) {
 }
 
 void LiftBehaviour(Game& g, Enemy& e) {
-    if (e.state == 1) {
-        AddBossPart(g, e, false, 0, 28, -64, 0, e.drawHeading);  // the doors
-        AddBossPart(g, e, false, 1, 28, 64, 0, e.drawHeading);
-        e.viewMargin = 192;
-        e.countsAsKill = 0;
-        e.hitLevel = 0;
-        e.bodyRadius = 32;
-        e.shadowOffset = 0;
-        e.fadeOnClear = 0;
-        e.state = 2;
-        CameraLookAt(g, false, e.x, e.y, g.camera.viewRotation);
-        return;
-    }
-    if (e.state == 3) {  // its doors have opened all the way
-        g.enemies.bossPhase = kLiftOpen;
-        e.state = 0;
-    }
+    static constexpr LiftPiece kDoors[] = {{0, -64, 0}, {1, 64, 0}};
+    RunLift(g, e, 28, kDoors);
 }
 
-void LiftBaseBehaviour(Game& g, Enemy& e) {
-    if (e.state == 1) {
-        AddBossPart(g, e, true, 0, 29, 0, 0, e.drawHeading);  // the platform
-        e.viewMargin = 192;
-        e.countsAsKill = 0;
-        e.hitLevel = 0;
-        e.bodyRadius = 32;
-        e.timerA = 0;
-        e.state = 2;
-        return;
-    }
-    if (e.state != 3) return;
-    // The platform has locked in place: the floor shakes, then the player has the camera.
-    e.frame = -1;
-    if (e.timerA == 0) {
-        StartScreenShake(g.camera, 16);
-        RequestSound(g, kSoundQuake);
-    } else if (!g.camera.shakeOn) {
-        e.state = 0;
-        g.camera.mode = kCameraReturn;
-        if (e.partsB[0] >= 0) g.enemyParts.slots[e.partsB[0]].state = 0;
-    }
-    e.timerA += 1;
-}
+void LiftBaseBehaviour(Game& g, Enemy& e) { RunLiftBase(g, e, 29, 16, kSoundQuake); }

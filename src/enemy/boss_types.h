@@ -24,12 +24,19 @@ void SpinningFortressBehaviour(Game& g, Enemy& e); // 24
 void CollapsingFloorBehaviour(Game& g, Enemy& e);  // 25
 void FloorShardBehaviour(Game& g, Enemy& e);       // 26
 
+// Stage 24, the ground half of the finale: the fortress tank under its lift, the lift, the
+// lift's shaft and the ruin the tank leaves when the flying fortress rises from it.
+void FortressTankBehaviour(Game& g, Enemy& e);     // 24
+void Stage24LiftBehaviour(Game& g, Enemy& e);      // 32
+void Stage24LiftBaseBehaviour(Game& g, Enemy& e);  // 33
+void FortressRuinBehaviour(Game& g, Enemy& e);     // 34
+
 // Boss phases of stage 4.
 constexpr int16_t kGateClosed = 0;
 constexpr int16_t kDrivingIn = 1;
 constexpr int16_t kStoppedIn = 2;
 constexpr int16_t kFighting = 3;
-// Stage 8: the lift has opened and the battleship rises.
+// Stages 8 and 24: the lift has opened and the boss rises.
 constexpr int16_t kLiftOpen = 1;
 
 // Where the stage-4 boss waits, where the camera takes it over, and where it stops.
@@ -47,3 +54,6 @@ constexpr double kWallFortressStopX = 12160;
 // Stage 16: the pit the fortress rises from and drives around.
 constexpr double kPitX = 592;
 constexpr double kPitY = 592;
+// Stage 24: the lift the fortress tank rises on, in the middle of its arena.
+constexpr double kFortressLiftX = 1280;
+constexpr double kFortressLiftY = 1024;

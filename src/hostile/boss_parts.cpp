@@ -38,9 +38,10 @@ constexpr StageParts kStagePartRows[] = {
     {17, 19, {nullptr, RunFourWayLauncher, RunSweepingGun, RunTwinLaser, RunSwingingGun, RunDome}},
     {21, 23, {RunGearWallBar, RunGearWallGear, nullptr, nullptr, nullptr, RunRisingBunkerCover,
               RunSearchlight, RunAlarmPopUpGun, RunAlarmPopUpLauncher}},
-    {24, 24, {RunStage24Part24, nullptr, RunStage24Part26, nullptr, RunStage24Part28, nullptr,
-              nullptr, RunStage24Part31, RunFortressJet, RunFortressHullGun, RunDoubleTread,
-              RunDoubleJet, RunDoubleTurret}},
+    {24, 24, {RunStage24Part24, RunTankTrackWheel, RunStage24Part26, RunTankTwinLaser,
+              RunStage24Part28, RunTankFlameFan, RunTankSwingingGun, RunStage24Part31,
+              RunFortressJet, RunFortressHullGun, RunDoubleTread, RunDoubleJet, RunDoubleTurret,
+              RunLiftPiece, RunStage24LiftPlatform}},
 };
 
 constexpr int kBurstEnd = 55;

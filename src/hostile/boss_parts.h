@@ -44,8 +44,14 @@ void RunPodAnchor(Game& g, EnemyPart& p, int index, Enemy& host);       // 29
 void RunGearWallBar(Game& g, EnemyPart& p, int index, Enemy& host);        // 24
 void RunGearWallGear(Game& g, EnemyPart& p, int index, Enemy& host);       // 25
 void RunRisingBunkerCover(Game& g, EnemyPart& p, int index, Enemy& host);  // 29
+// Stage 24: the lift the fortress tank rises on (the other parts: stage24_parts.h).
+void RunLiftPiece(Game& g, EnemyPart& p, int index, Enemy& host);            // 37
+void RunStage24LiftPlatform(Game& g, EnemyPart& p, int index, Enemy& host);  // 38
 
 // ---- shared steps
+// A lift's platform that rises toward the camera once the lift has opened, brightening
+// from half to full, and locks in place (destroying its host, the lift's shaft).
+void RunRisingPlatform(Game& g, EnemyPart& p, Enemy& host, int elevatorSound);
 // The first run of a boss gun: live, no score, first cell. True on that run.
 bool StartBossGun(EnemyPart& p, double viewMargin);
 // Destroyed parts are gone on their next run; true then.

@@ -118,6 +118,10 @@ void RunLiftDoor(Game& g, EnemyPart& p, int index, Enemy& host) {
 
 void RunLiftPlatform(Game& g, EnemyPart& p, int index, Enemy& host) {
     (void)index;
+    RunRisingPlatform(g, p, host, kSoundElevator);
+}
+
+void RunRisingPlatform(Game& g, EnemyPart& p, Enemy& host, int elevatorSound) {
     int32_t& locked = p.counter[0];
     if (p.state == 1) {
         p.state = 2;
@@ -131,7 +135,7 @@ void RunLiftPlatform(Game& g, EnemyPart& p, int index, Enemy& host) {
     FollowHost(g, p);
     p.brightness = int32_t(std::trunc(p.scale * 255 / 100));
     if (g.enemies.bossPhase != kLiftOpenPhase) return;
-    if (p.scale == 50) RequestSound(g, kSoundElevator);
+    if (p.scale == 50) RequestSound(g, elevatorSound);
     if (p.scale < 100) {
         p.scale = Approach(p.scale, 0.5, 100);
         return;

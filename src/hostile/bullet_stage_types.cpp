@@ -27,11 +27,15 @@ constexpr StageBullets kStageBulletRows[] = {
     {12, 12, {RunStage12Shell}},
     {17, 19, {RunHomingMissile}},
     {21, 23, {RunRicochetShell, RunFlame}},
-    {24, 24, {nullptr, nullptr, nullptr, nullptr, RunWeavingBeam, RunWeavingBeam, RunTrailSegment,
-              RunTrailSegment, nullptr, RunFallingShell}},
+    {24, 24, {RunStage24Bomb, RunSmallShell, RunStage24SpinShell, nullptr, RunWeavingBeam,
+              RunWeavingBeam, RunTrailSegment, RunTrailSegment, nullptr, RunFallingShell}},
 };
 
 constexpr int kHard = 2;
+
+// The fortress tank's bomb flies further than a grenade, to 240..960 pixels, takes its
+// blast size as given and bursts twice as big.
+constexpr LobShape kBombLob = {240, 960, -1e9, false, 2};
 
 // Four directions on EASY and NORMAL, six on HARD and ULTRA, each with a slower shell
 // turned a little further.
@@ -109,4 +113,35 @@ void RunStage12Shell(Game& g, EnemyBullet& b) {
     case 3: DyingCells(b); break;
     default: break;
     }
+}
+
+void RunStage24Bomb(Game& g, EnemyBullet& b) { LobbedGrenade(g, b, kBombLob); }
+
+// A small fast shell that flies straight on the velocity it was given.
+void RunSmallShell(Game& g, EnemyBullet& b) {
+    switch (b.state) {
+    case 1:
+        RequestSound(g, 20);
+        b.circleRadius[0] = 3;
+        b.circleForward[0] = b.circleSide[0] = 0;
+        b.viewMargin = 320;
+        b.mapMargin = 8;
+        b.damage = 32;
+        b.state = 2;
+        break;
+    case 2:
+        b.x += b.vx;
+        b.y += b.vy;
+        FlightCells(b);
+        break;
+    case 3: DyingCells(b); break;
+    default: break;
+    }
+}
+
+// The accelerating shell, kept in flight far outside the view.
+void RunStage24SpinShell(Game& g, EnemyBullet& b) {
+    const bool first = b.state == 1;
+    AcceleratingShell(g, b);
+    if (first) b.viewMargin = 320;
 }

@@ -77,6 +77,8 @@ void StraightShell(Game& g, EnemyBullet& b) {
     }
 }
 
+}  // namespace
+
 void AcceleratingShell(Game& g, EnemyBullet& b) {
     switch (b.state) {
     case 1:
@@ -98,6 +100,8 @@ void AcceleratingShell(Game& g, EnemyBullet& b) {
     default: break;
     }
 }
+
+namespace {
 
 // A mine glides to a halt, rests 49 frames and bursts into a ring of eight shells.
 void Mine(Game& g, EnemyBullet& b) {
@@ -184,25 +188,27 @@ void Blast(Game& g, EnemyBullet& b) {
     if (end > 0) b.damage = int16_t(std::trunc((b.cruise - b.scale) * 45 / end));
 }
 
-// A grenade is lobbed at a landing point on its heading, 160 to 320 pixels out, and
-// bursts there into a blast that also hurts enemies.
-void Grenade(Game& g, EnemyBullet& b) {
+}  // namespace
+
+// A grenade is lobbed at a landing point on its heading, at the tank's distance within the
+// shape's range, and bursts there into a blast that also hurts enemies.
+void LobbedGrenade(Game& g, EnemyBullet& b, const LobShape& shape) {
     if (b.state == 1) {
         RequestSound(g, 24);
         b.terrainMode = 0;
         b.harmful = 0;
         b.circleRadius[0] = 1;
-        b.scale = std::max(b.speed, 50.0);
+        b.scale = std::max(b.speed, shape.smallestBlast);
         b.speed = 6;
         b.launchX = b.x;
         b.launchY = b.y;
         const PlayerTank& t = g.player.tank;
-        const double d = std::clamp(std::hypot(t.x - b.x, t.y - b.y), 160.0, 320.0);
+        const double d = std::clamp(std::hypot(t.x - b.x, t.y - b.y), shape.nearest, shape.furthest);
         b.markX = OffsetX(g, b.x, d, 0, b.heading);
         b.markY = OffsetY(g, b.y, d, 0, b.heading);
         b.acceleration = 256 / d / 15;
         b.viewMargin = -1;
-        b.mapMargin = b.scale * 48 / 100;
+        if (shape.marginFromBlast) b.mapMargin = b.scale * 48 / 100;
         b.state = 2;
         return;
     }
@@ -221,13 +227,18 @@ void Grenade(Game& g, EnemyBullet& b) {
     }
     if (b.state == 3) {
         b.markX = b.markY = -1;
+        const double blast = b.scale * shape.blastFactor;
         if (!g.stage.cleared)
-            SpawnEnemyBullet(g, false, kBulletGrenadeBlast, true, b.x, b.y, b.scale, 0, -1);
-        SpawnFreeShot(g, kShotSizedBlast, b.x, b.y, int(std::trunc(b.scale)));
+            SpawnEnemyBullet(g, false, kBulletGrenadeBlast, true, b.x, b.y, blast, 0, -1);
+        SpawnFreeShot(g, kShotSizedBlast, b.x, b.y, int(std::trunc(blast)));
         SpawnEffect(g, 3, 2, b.x, b.y, RandomAngle(g), 0, 0);
         b.state = 0;
     }
 }
+
+namespace {
+
+void Grenade(Game& g, EnemyBullet& b) { LobbedGrenade(g, b, kGrenadeLob); }
 
 // Explosion debris: never drawn, it flies out, slows to a stop and trails smoke.
 void Debris(Game& g, EnemyBullet& b) {

@@ -27,6 +27,25 @@ void RunFlame(Game& g, EnemyBullet& b);
 void RunWeavingBeam(Game& g, EnemyBullet& b);
 void RunTrailSegment(Game& g, EnemyBullet& b);
 void RunFallingShell(Game& g, EnemyBullet& b);
+// Stage 24's ground fight: the fortress tank's bombs (16), fan shells (17) and the cross
+// gun's accelerating shells (18).
+void RunStage24Bomb(Game& g, EnemyBullet& b);
+void RunSmallShell(Game& g, EnemyBullet& b);
+void RunStage24SpinShell(Game& g, EnemyBullet& b);
+
+// The shell that starts at rest and speeds up to its spawn speed.
+void AcceleratingShell(Game& g, EnemyBullet& b);
+// How far a lobbed grenade flies (toward the tank's distance, kept within the range), its
+// smallest blast, whether its map margin grows with the blast and how much bigger than
+// its blast size it bursts.
+struct LobShape {
+    double nearest, furthest;
+    double smallestBlast;
+    bool marginFromBlast;
+    double blastFactor;
+};
+constexpr LobShape kGrenadeLob = {160, 320, 50, true, 1};
+void LobbedGrenade(Game& g, EnemyBullet& b, const LobShape& shape);
 
 // The general animations: the flight loop (cells 4..7) and the dying cells (8..11), after
 // which the bullet is freed.

@@ -14,7 +14,7 @@ void RunFixedGun(Game& g, EnemyPart& p, Enemy& host);       // types 1, 2, 5 and
 void RunPopUp(Game& g, EnemyPart& p, Enemy& host);          // types 3 and 4
 void RunFortressLaser(Game& g, EnemyPart& p, int index, Enemy& host);  // type 18
 // A laser (width 0: the harmless aiming line) from the muzzle ahead of the part, which it
-// follows and whose countdown is its strength.
+// follows and whose countdown is its strength; the muzzle may sit to one side.
 void SpawnPartLaser(Game& g, const EnemyPart& p, int index, int width, double muzzleForward,
                     double muzzleSide = 0);
 

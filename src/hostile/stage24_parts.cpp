@@ -4,9 +4,15 @@
 #include "core/game.h"
 #include "enemy/boss_stage24_sky.h"
 
+namespace {
+
+constexpr int kFortressTankType = 24;
+
+}  // namespace
+
 void RunStage24Part24(Game& g, EnemyPart& p, int index, Enemy& host) {
-    (void)index;
     switch (host.type) {
+    case kFortressTankType: RunTankLegPivot(g, p, index, host); break;
     case kJetFighterType: RunJetSaw(g, p, host); break;
     case kFlyingFortressType:
         if (p.listSlot <= 1) RunFortressGunPod(g, p, host);
@@ -18,16 +24,16 @@ void RunStage24Part24(Game& g, EnemyPart& p, int index, Enemy& host) {
 }
 
 void RunStage24Part26(Game& g, EnemyPart& p, int index, Enemy& host) {
-    (void)index;
     switch (host.type) {
+    case kFortressTankType: RunTankTurret(g, p, index, host); break;
     case kJetFighterType: RunJetTurretBase(g, p, host); break;
     default: p.state = 0; break;
     }
 }
 
 void RunStage24Part28(Game& g, EnemyPart& p, int index, Enemy& host) {
-    (void)index;
     switch (host.type) {
+    case kFortressTankType: RunTankCrossGun(g, p, index, host); break;
     case kJetFighterType:
     case kFlyingFortressType: RunSkyCrossGun(g, p, host); break;
     default: p.state = 0; break;
@@ -35,8 +41,8 @@ void RunStage24Part28(Game& g, EnemyPart& p, int index, Enemy& host) {
 }
 
 void RunStage24Part31(Game& g, EnemyPart& p, int index, Enemy& host) {
-    (void)index;
     switch (host.type) {
+    case kFortressTankType: RunTankGrenadeLauncher(g, p, index, host); break;
     case kJetFighterType: RunJetMineLauncher(g, p, host); break;
     default: p.state = 0; break;
     }

@@ -13,6 +13,16 @@ void RunStage24Part26(Game& g, EnemyPart& p, int index, Enemy& host);
 void RunStage24Part28(Game& g, EnemyPart& p, int index, Enemy& host);
 void RunStage24Part31(Game& g, EnemyPart& p, int index, Enemy& host);
 
+// The fortress tank.
+void RunTankLegPivot(Game& g, EnemyPart& p, int index, Enemy& host);         // 24
+void RunTankTrackWheel(Game& g, EnemyPart& p, int index, Enemy& host);       // 25
+void RunTankTurret(Game& g, EnemyPart& p, int index, Enemy& host);           // 26
+void RunTankTwinLaser(Game& g, EnemyPart& p, int index, Enemy& host);        // 27
+void RunTankCrossGun(Game& g, EnemyPart& p, int index, Enemy& host);         // 28
+void RunTankFlameFan(Game& g, EnemyPart& p, int index, Enemy& host);         // 29
+void RunTankSwingingGun(Game& g, EnemyPart& p, int index, Enemy& host);      // 30
+void RunTankGrenadeLauncher(Game& g, EnemyPart& p, int index, Enemy& host);  // 31
+
 // The flying fortress.
 void RunFortressGunPod(Game& g, EnemyPart& p, Enemy& host);    // 24, lower slots 0-1
 void RunFortressWing(Game& g, EnemyPart& p, Enemy& host);      // 24, lower slots 2-3
