@@ -146,6 +146,32 @@ constexpr StageCut kStageCuts[] = {
     {24, 24, Row::kBullet, 22, "data/bullet/stage24/b22.png", 6, 3, 2, 128, 64},
     {24, 24, Row::kBullet, 23, "data/bullet/stage24/b22.png", 6, 3, 2, 128, 64},
     {24, 24, Row::kBullet, 25, "data/bullet/stage24/b25.png", 12, 4, 3, 32, 32},
+    // Stage 24 on the ground: the fortress tank, the arena's wall blocks, its lift and the
+    // lift's shaft, its ruin,
+    // its legs, track wheels, turret, twin laser, cross gun, flame-fan halves, swinging
+    // guns and grenade launchers, the lift's doors and frames and its platform, and the
+    // tank's bombs and shells.
+    {24, 24, Row::kBody, 24, "data/enemy/stage24/boss.bmp", 1, 1, 1, 0, 0},
+    {24, 24, Row::kBody, 27, "data/enemy/stage21/kabe25.bmp", 1, 1, 1, 0, 0},
+    {24, 24, Row::kBody, 28, "data/enemy/stage21/kabe26.bmp", 1, 1, 1, 0, 0},
+    {24, 24, Row::kBody, 32, "data/enemy/stage24/lift.bmp", 1, 1, 1, 0, 0},
+    {24, 24, Row::kBody, 33, "data/enemy/stage24/lift_under.bmp", 1, 1, 1, 0, 0},
+    {24, 24, Row::kBody, 34, "data/enemy/stage24/bossDeath.bmp", 1, 1, 1, 0, 0},
+    {24, 24, Row::kPart, 24, "data/enemy/stage24/bosspart1.bmp", 1, 1, 1, 0, 0},
+    {24, 24, Row::kPart, 25, "data/enemy/stage24/bosspart2.bmp", 4, 2, 2, 160, 80},
+    {24, 24, Row::kPart, 26, "data/enemy/stage24/bosspart3.bmp", 1, 1, 1, 0, 0},
+    {24, 24, Row::kPart, 27, "data/enemy/stage24/bosspart4.bmp", 2, 2, 1, 128, 64},
+    {24, 24, Row::kPart, 28, "data/enemy/stage24/bosspart5.bmp", 4, 2, 2, 32, 32},
+    {24, 24, Row::kPart, 29, "data/enemy/stage24/bosspart6.bmp", 2, 2, 1, 192, 320},
+    {24, 24, Row::kPart, 30, "data/enemy/stage24/bosspart7.bmp", 2, 2, 1, 96, 64},
+    {24, 24, Row::kPart, 31, "data/enemy/stage24/bosspart8.bmp", 1, 1, 1, 0, 0},
+    {24, 24, Row::kPart, 37, "data/enemy/stage24/liftparts.bmp", 2, 2, 1, 416, 272},
+    {24, 24, Row::kPart, 37, "data/enemy/stage24/lift_unrerparts.bmp", 1, 1, 1, 0, 0, 2},
+    {24, 24, Row::kPart, 37, "data/enemy/stage24/lift_unrerparts2.bmp", 2, 2, 1, 138, 404, 3},
+    {24, 24, Row::kPart, 38, "data/enemy/stage24/lift_underparts.bmp", 1, 1, 1, 0, 0},
+    {24, 24, Row::kBullet, 16, "data/bullet/stage24/tama16.png", 8, 4, 2, 96, 96},
+    {24, 24, Row::kBullet, 17, "data/bullet/b1.png", 12, 4, 3, 40, 40},
+    {24, 24, Row::kBullet, 18, "data/bullet/b0.png", 12, 4, 3, 32, 32},
 };
 
 int* RowOf(Game& g, Row row, int type) {

@@ -1,6 +1,8 @@
-// tarkoven-tool replay FILE [--home DIR] [--inject-fault FRAME]: plays a replay headless
-// to its end and prints the state hash every 60 frames and at the end, and a line for
-// every stage cleared on the way. The same replay must always print the same lines.
+// tarkoven-tool replay FILE [--home DIR] [--inject-fault FRAME] [--watch TYPE]...: plays a
+// replay headless to its end and prints the state hash every 60 frames and at the end,
+// and a line for every stage cleared on the way. The same replay must always print the
+// same lines. --watch adds a line when a record of that enemy type first takes the field
+// and one when the last such record is gone (a boss down, its next form up).
 //
 // The game's invariants are checked after every frame and the settings files once the
 // program has ended; the first broken one is printed as a "fault" line and stops the
@@ -11,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "core/game.h"
 #include "core/invariants.h"
@@ -23,12 +26,28 @@
 namespace {
 
 int Usage() {
-    fprintf(stderr, "usage: tarkoven-tool replay FILE [--home DIR] [--inject-fault FRAME]\n");
+    fprintf(stderr,
+            "usage: tarkoven-tool replay FILE [--home DIR] [--inject-fault FRAME] [--watch TYPE]...\n");
     return 2;
 }
 
 void PrintFault(int frame, uint64_t hash, const std::string& what) {
     printf("fault %6d  hash %016" PRIx64 "  %s\n", frame, hash, what.c_str());
+}
+
+// An enemy type watched through the run: whether a record of it is in play.
+struct Watched {
+    int type;
+    bool seen = false, live = false;
+};
+
+void Watch(const Game& g, int frame, Watched& w) {
+    bool live = false;
+    for (const Enemy& e : g.enemies.records) live |= e.state >= 2 && e.type == w.type;
+    if (live && !w.live) printf("enemy %d appears at %d\n", w.type, frame);
+    if (!live && w.live) printf("enemy %d gone at %d\n", w.type, frame);
+    w.live = live;
+    w.seen |= live;
 }
 
 }  // namespace
@@ -38,12 +57,15 @@ int RunReplayVerb(int argc, char** argv) {
     const char* path = argv[1];
     ReplayRunOptions options;
     long injectAt = -1;
+    std::vector<Watched> watched;
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--home" && i + 1 < argc) {
             options.home = argv[++i];
         } else if (a == "--inject-fault" && i + 1 < argc) {
             injectAt = atol(argv[++i]);
+        } else if (a == "--watch" && i + 1 < argc) {
+            watched.push_back({atoi(argv[++i])});
         } else {
             return Usage();
         }
@@ -62,6 +84,8 @@ int RunReplayVerb(int argc, char** argv) {
         const bool cleared = g.stage.cleared != 0 && g.progress.stage > 0;
         if (cleared && !wasCleared) printf("cleared stage %d after %d\n", g.progress.stage, frame);
         wasCleared = cleared;
+        if (g.progress.stage > 0)
+            for (Watched& w : watched) Watch(g, frame, w);
         const std::string fault = CheckInvariants(g);
         if (fault.empty()) return true;
         PrintFault(frame, StateHash(g), fault);

@@ -22,6 +22,7 @@ void AddBossStage8Sheets(SheetList& out);
 void AddBossStage12Sheets(SheetList& out);
 void AddBossStage16Sheets(SheetList& out);
 void AddBossStage24SkySheets(SheetList& out);
+void AddBossStage24GroundSheets(SheetList& out);
 void AddStage9Sheets(SheetList& out);
 void AddStage15Sheets(SheetList& out);
 void AddStage17Sheets(SheetList& out);
@@ -51,6 +52,7 @@ void RegisterAllSheets(SheetList& out) {
     AddBossStage12Sheets(out);
     AddBossStage16Sheets(out);
     AddBossStage24SkySheets(out);
+    AddBossStage24GroundSheets(out);
     AddStage9Sheets(out);
     AddStage15Sheets(out);
     AddStage17Sheets(out);
