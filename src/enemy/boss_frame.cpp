@@ -43,9 +43,10 @@ constexpr StageBehaviours kStageBehaviours[] = {
     {21, 23, {GearWallBehaviour, FactoryWallBlockBehaviour, FactoryLargeWallBlockBehaviour,
               FlameNozzleBehaviour, nullptr, RisingBunkerBehaviour, SearchlightPostBehaviour,
               SearchlightPostBehaviour, StageHatchBehaviour, StageHatchBehaviour}},
-    {24, 24, {FortressTankBehaviour, JetFighterBehaviour, DirectorBehaviour, nullptr, nullptr,
-              FlyingFortressBehaviour, GroundStripBehaviour, FlightDoubleBehaviour,
-              Stage24LiftBehaviour, Stage24LiftBaseBehaviour, FortressRuinBehaviour}},
+    {24, 24, {FortressTankBehaviour, JetFighterBehaviour, DirectorBehaviour,
+              FactoryWallBlockBehaviour, FactoryLargeWallBlockBehaviour, FlyingFortressBehaviour,
+              GroundStripBehaviour, FlightDoubleBehaviour, Stage24LiftBehaviour,
+              Stage24LiftBaseBehaviour, FortressRuinBehaviour}},
 };
 
 constexpr int kGaugeFull = 150;

@@ -146,11 +146,10 @@ constexpr StageCut kStageCuts[] = {
     {24, 24, Row::kBullet, 22, "data/bullet/stage24/b22.png", 6, 3, 2, 128, 64},
     {24, 24, Row::kBullet, 23, "data/bullet/stage24/b22.png", 6, 3, 2, 128, 64},
     {24, 24, Row::kBullet, 25, "data/bullet/stage24/b25.png", 12, 4, 3, 32, 32},
-    // Stage 24 on the ground: the fortress tank, the arena's wall blocks, its lift and the
-    // lift's shaft, its ruin,
-    // its legs, track wheels, turret, twin laser, cross gun, flame-fan halves, swinging
-    // guns and grenade launchers, the lift's doors and frames and its platform, and the
-    // tank's bombs and shells.
+    // Stage 24 on the ground: the fortress tank, the arena's wall blocks, the lift and its
+    // shaft, the ruin; the tank's legs, track wheels, turret, twin laser, cross gun,
+    // flame-fan halves, swinging guns and grenade launchers, the lift's doors, shutters,
+    // clamp and platform, and the tank's bombs and shells.
     {24, 24, Row::kBody, 24, "data/enemy/stage24/boss.bmp", 1, 1, 1, 0, 0},
     {24, 24, Row::kBody, 27, "data/enemy/stage21/kabe25.bmp", 1, 1, 1, 0, 0},
     {24, 24, Row::kBody, 28, "data/enemy/stage21/kabe26.bmp", 1, 1, 1, 0, 0},

@@ -66,7 +66,9 @@ TEST_F(Stage24GroundTest, TheLiftOpensTheTankRisesAndTheCameraComesBack) {
         ShellAt(tank->x, tank->y, 400);
         Frame();
         ++rising;
-        if (tank->scalePercent < 100) EXPECT_EQ(tank->hitPoints, full);
+        if (tank->scalePercent < 100) {
+            EXPECT_EQ(tank->hitPoints, full);
+        }
         EXPECT_EQ(tank->x, 1280);
     }
     EXPECT_EQ(rising, 100);
@@ -189,6 +191,27 @@ TEST_F(Stage24GroundTest, DeathMakesTheFlyingFortressAndTheRuinOnce) {
     g->camera.fixedViewY = 800;
     Frame();
     EXPECT_EQ(Count(kRuin), 0);
+}
+
+TEST_F(Stage24GroundTest, TheArenaWallsStandUntilTheTakeOffAndThenAllBreak) {
+    Load(24);
+    for (int f = 0; f < 10; ++f) Frame();
+    const int walls = Count(28);
+    EXPECT_GT(walls, 60);
+    // Shells do nothing to them.
+    const Enemy* block = Find(28);
+    ASSERT_NE(block, nullptr);
+    ShellAt(block->x, block->y, 5000);
+    Frame();
+    EXPECT_EQ(Count(28), walls);
+    const int column = block->mapColumn, row = block->mapRow;
+    EXPECT_NE(g->map.terrain[row * StageMap::kColumns + column], 0);
+    // The take-off freezes the tank: every wall breaks at once and leaves open ground.
+    g->stage.objectSplit = 9999;
+    Frame();
+    Frame();
+    EXPECT_EQ(Count(28), 0);
+    EXPECT_EQ(g->map.terrain[row * StageMap::kColumns + column], 0);
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ struct StageGraphicsTest : SdlKitTest {
         g.reset();
         SdlKitTest::TearDown();
     }
-    void ExpectCells(const int* row, int cells, int w, int h, const char* what, int type) {
+    void ExpectCells(const int* row, int cells, int w, int h, const char* what, int type,
+                     int rowCells = 16) {
         for (int i = 0; i < cells; ++i) {
             int cw = 0, ch = 0;
             ASSERT_TRUE(kit.GetImageSize(row[i], &cw, &ch)) << what << " " << type << " " << i;
@@ -33,7 +34,7 @@ struct StageGraphicsTest : SdlKitTest {
                 EXPECT_EQ(ch, h) << what << " " << type;
             }
         }
-        if (cells < 16) {
+        if (cells < rowCells) {
             EXPECT_EQ(row[cells], -1) << what << " " << type;
         }
     }
@@ -83,7 +84,8 @@ TEST_F(StageGraphicsTest, EveryStagePictureLoadsWithItsCut) {
                              : c.row == 'p' ? g->enemyParts.images.cell[c.type]
                                             : g->enemyBullets.images.bullet[c.type];
             const std::string stage = "stage " + std::to_string(s.stage);
-            ExpectCells(row, c.cells, c.w, c.h, stage.c_str(), c.type);
+            ExpectCells(row, c.cells, c.w, c.h, stage.c_str(), c.type,
+                        c.row == 's' ? kBulletImagesPerType : 16);
         }
     }
     FreeStageGraphics(*g);
