@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -87,5 +88,31 @@ INSTANTIATE_TEST_SUITE_P(Maps, StageClear,
                                            StageCase{"stage19", 19}, StageCase{"stage19hard", 19},
                                            StageCase{"stage25", 25}),
                          [](const ::testing::TestParamInfo<StageCase>& i) { return std::string(i.param.name); });
+
+// The finale's ground half from a saved game: the pilot's input beats the fortress tank,
+// and the flying fortress rises on the frame its wreck is left, once.
+TEST(StageClearFinale, ThePilotBeatsTheFortressTankAndTheFlyingFortressRises) {
+    const char* source = getenv("TARKOVEN_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    const fs::path script = fs::path(source) / "tests" / "maps" / "pilot" / "stage24.txt";
+    const fs::path dir = OwnTestFolder();
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string replay = (dir / "stage24.replay").string();
+    const std::string home = (dir / "home").string();
+    const ToolResult made = RunTool("pilot " + script.string() + " --out " + replay + " --home " + home);
+    EXPECT_NE(made.out.find("\"reachedStage\": true"), std::string::npos) << made.out;
+
+    const ToolResult played = RunTool("replay " + replay + " --home " + home + " --watch 24 --watch 29");
+    fs::remove_all(dir);
+    EXPECT_EQ(played.status, 0) << played.out;
+    EXPECT_EQ(played.out.find("fault"), std::string::npos) << played.out;
+    const size_t gone = played.out.find("enemy 24 gone at ");
+    ASSERT_NE(gone, std::string::npos) << played.out;
+    const int at = atoi(played.out.c_str() + gone + strlen("enemy 24 gone at "));
+    EXPECT_NE(played.out.find("enemy 29 appears at " + std::to_string(at) + "\n"), std::string::npos)
+        << played.out;
+    EXPECT_EQ(played.out.find("enemy 29 appears"), played.out.rfind("enemy 29 appears")) << played.out;
+}
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Benchmarks of the boss fights: whole stage frames of stage 4 once its boss tank fights
 // with all its guns, of stage 8 with the battleship and then the hover craft and its
 // laser, of stage 12 once the wall fortress's guns have woken (its wall shoving the tank
-// along), and of stage 16 with the spinning fortress's pods and, raging, every weapon.
+// along), of stage 16 with the spinning fortress's pods and, raging, every weapon, and of
+// stage 24 with the fortress tank's weapons taking turns, and from half its hit points on
+// with its flame fans spraying.
 // The tank stands where the map starts it and is kept alive; the boss never falls.
 // Reports the mean frame and the worst frame seen (worst_us, in this thread's CPU time, so
 // that another program taking the core does not count). Run from the game folder.
@@ -62,6 +64,13 @@ struct BossRun {
     void Rage() {
         for (Enemy& e : g->enemies.records)
             if (e.state == 2 && e.type == 24) e.timerD = 8;
+        for (int i = 0; i < 60; ++i) Frame();
+    }
+    // Stage 24: down to half its hit points the fortress tank changes its weapons; the
+    // hit points are then kept full again, the change stays.
+    void HalfHitPoints() {
+        for (Enemy& e : g->enemies.records)
+            if (e.state == 2 && e.type == 24) e.hitPoints = e.maxHitPoints / 2;
         for (int i = 0; i < 60; ++i) Frame();
     }
     // Stage 8: the battleship falls once so that the hover craft takes over.
@@ -131,6 +140,18 @@ void BM_BossStage16Raging(benchmark::State& state) {
     RunBossFrames(state, run);
 }
 
+// Two full rounds of its six weapons (960 frames each) are measured.
+void BM_BossStage24FortressTank(benchmark::State& state) {
+    BossRun run(24, 24, 100);
+    RunBossFrames(state, run);
+}
+
+void BM_BossStage24FortressTankHalf(benchmark::State& state) {
+    BossRun run(24, 24, 100);
+    run.HalfHitPoints();
+    RunBossFrames(state, run);
+}
+
 BENCHMARK(BM_BossStage4)->Unit(benchmark::kMicrosecond)->Iterations(2000)->Repetitions(3)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_BossStage8Battleship)->Unit(benchmark::kMicrosecond)->Iterations(2000)
@@ -142,6 +163,10 @@ BENCHMARK(BM_BossStage12)->Unit(benchmark::kMicrosecond)->Iterations(2000)->Repe
 BENCHMARK(BM_BossStage16)->Unit(benchmark::kMicrosecond)->Iterations(2000)->Repetitions(3)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_BossStage16Raging)->Unit(benchmark::kMicrosecond)->Iterations(2000)
+    ->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BossStage24FortressTank)->Unit(benchmark::kMicrosecond)->Iterations(1920)
+    ->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BossStage24FortressTankHalf)->Unit(benchmark::kMicrosecond)->Iterations(1920)
     ->Repetitions(3)->ReportAggregatesOnly(true);
 
 }  // namespace
