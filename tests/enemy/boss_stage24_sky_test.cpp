@@ -11,72 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "enemy/boss_stage24_sky.h"
-#include "enemy/boss_stage_fixture.h"
-#include "hostile/bullets.h"
-#include "hostile/parts.h"
-#include "player/tank.h"
-#include "stage/camera.h"
+#include "enemy/sky_arena_fixture.h"
 #include "stage/geometry.h"
-#include "stage/stage_flow.h"
 
 namespace {
 
-constexpr double kTankX = 1280, kTankY = 1300;
-constexpr double kWreckX = 1280, kWreckY = 1024;
-
-struct SkyTest : BossStageFixture {
-    void Open(int difficulty) {
-        g->progress.stage = 24;
-        g->progress.difficulty = int16_t(difficulty);
-        g->map.width = 80;
-        g->map.height = 56;
-        for (int i = 0; i < StageMap::kCells; ++i) g->map.ground[i] = 0;
-        g->settings.musicVolume = 100;
-        g->map.targetCounter = 1;  // the fortress tank, a target of the map
-        ResetTankForStage(*g);
-        PlaceTankAtStart(*g, kTankX, kTankY, 768);
-        CreateEnemy(*g, kDirectorType, 0, -1, -1, false, false, false, 48, 48);
-        RunStageFrame(*g);
-        for (int i = 0; i < 8; ++i) Frame();
-    }
-    // The fortress tank has just died: one target fewer, and the flying fortress rises
-    // out of its wreck.
-    Enemy* FortressRises() {
-        g->map.targetCounter -= 1;
-        Enemy* e = CreateEnemy(*g, kFlyingFortressType, 512, -1, -1, false, false, false, kWreckX,
-                               kWreckY);
-        Frame();
-        return e;
-    }
-    Enemy* Fortress() { return Find(kFlyingFortressType); }
-    // Plays on until the fortress has sunk into the fixed view and the tank is free.
-    Enemy* InTheSky(int difficulty) {
-        Open(difficulty);
-        FortressRises();
-        RunUntil([&] {
-            const Enemy* f = Fortress();
-            return g->camera.fixedViewX >= 0 && g->player.tank.stageEvent == 0 && f &&
-                   f->y > g->camera.fixedViewY;
-        }, 4000);
-        return Fortress();
-    }
-    int Count(int type) const {
-        int n = 0;
-        for (const Enemy& e : g->enemies.records) n += e.state != 0 && e.type == type;
-        return n;
-    }
-    int Bullets(int type) const {
-        int n = 0;
-        for (const EnemyBullet& b : g->enemyBullets.slots) n += b.state != 0 && b.type == type;
-        return n;
-    }
-    const EnemyPart* PartAt(const Enemy& e, bool upper, int slot) const {
-        const int i = upper ? e.partsB[slot] : e.partsA[slot];
-        return i >= 0 ? &g->enemyParts.slots[i] : nullptr;
-    }
-    bool Heard(int id) const { return g->sound.seCoolDown[id] > 0; }
-};
+struct SkyTest : SkyArenaFixture {};
 
 // The stage-wide values every hand-over goes through.
 struct Values {
@@ -156,7 +96,7 @@ TEST_F(SkyTest, TheTankStaysInTheArenaWhileTheFortressTakesOff) {
     for (const Case& c : cases) {
         g->player.tank.x = c.x;
         g->player.tank.y = c.y;
-        g->input.keyHold[0xCB] = 9;  // left held: the tank must not drive
+        pad.now.padBits = 2;  // left held: the tank must not drive
         Frame();
         EXPECT_EQ(f->timerD, 0);
         EXPECT_EQ(g->player.tank.x, c.wantX) << c.x << "," << c.y;
@@ -285,12 +225,11 @@ TEST_F(SkyTest, TheDirectorClearsTheArenaAndStreamsTwentyFiveStrips) {
 TEST_F(SkyTest, TheFixedViewHoldsThroughTheFightAndTheTankStaysInIt) {
     Enemy* f = InTheSky(1);
     ASSERT_NE(f, nullptr);
-    // Steer the tank hard into each corner while the fortress fights.
-    const int keys[4][2] = {{0xC8, 0xCB}, {0xC8, 0xCD}, {0xD0, 0xCB}, {0xD0, 0xCD}};
+    // Steer the tank hard to each side and down into each corner while the fortress
+    // fights (up would run it into the fortress, which shoves it back).
+    const uint32_t corners[4] = {2, 4, 1 | 2, 1 | 4};
     for (int i = 0; i < 1200; ++i) {
-        for (int k : {0xC8, 0xD0, 0xCB, 0xCD}) g->input.keyHold[k] = 0;
-        g->input.keyHold[keys[(i / 300) % 4][0]] = 9;
-        g->input.keyHold[keys[(i / 300) % 4][1]] = 9;
+        pad.now.padBits = corners[(i / 300) % 4];
         Frame();
         ASSERT_EQ(g->camera.fixedViewX, kSkyViewX);
         ASSERT_EQ(g->camera.fixedViewY, kSkyViewY);
@@ -299,6 +238,11 @@ TEST_F(SkyTest, TheFixedViewHoldsThroughTheFightAndTheTankStaysInIt) {
         ASSERT_LE(t.x, kSkyViewX + 464);
         ASSERT_GE(t.y, kSkyViewY + 16);
         ASSERT_LE(t.y, kSkyViewY + 464);
+        if (i % 300 == 299) {
+            // It got to the side it was steered to.
+            const bool left = (corners[(i / 300) % 4] & 2) != 0;
+            EXPECT_EQ(t.x, left ? kSkyViewX + 16 : kSkyViewX + 464) << i;
+        }
     }
     // It bobbed between about 32 and 110 pixels below the view's top, and its guns fired.
     EXPECT_GE(f->y, kSkyViewY + 20);
@@ -377,6 +321,41 @@ TEST_F(SkyTest, BelowAThirdItLosesItsWingsAndGunsAndFiresMissiles) {
         }
     }
     EXPECT_GT(most, 4);
+}
+
+// The whole sky fight played out: the tank weaves under the fortress firing, its crew
+// kept alive, until the stage is cleared; on HARD the jet fighter is shot down as well.
+TEST_F(SkyTest, TheTankShootsTheSkyDownToTheClear) {
+    struct Case {
+        int difficulty;
+        bool jet;
+    };
+    for (const Case c : {Case{1, false}, Case{2, true}}) {
+        SCOPED_TRACE(c.difficulty);
+        g = std::make_unique<Game>(kit);
+        for (int16_t& level : g->progress.upgradeLevel) level = 8;
+        ASSERT_NE(InTheSky(c.difficulty), nullptr);
+        bool sawJet = false;
+        int frames = 0;
+        while (!g->stage.cleared && frames < 40000) {
+            const bool left = (frames / 150) % 2 == 0;
+            pad.now.padBits = (left ? 2u : 4u) | 16u;
+            Frame();
+            ++frames;
+            sawJet = sawJet || Count(kJetFighterType) > 0;
+            ASSERT_EQ(g->camera.fixedViewX, kSkyViewX);
+        }
+        EXPECT_TRUE(g->stage.cleared);
+        EXPECT_EQ(sawJet, c.jet);
+        // The result screen waits while the last form falls out of the sky.
+        RunUntil([&] {
+            EXPECT_LE(g->stage.clearTimer, 1);
+            return Count(kFlyingFortressType) + Count(kJetFighterType) == 0;
+        }, 400);
+        EXPECT_EQ(Count(kFlyingFortressType) + Count(kJetFighterType), 0);
+        RunUntil([&] { return g->stage.clearTimer > 100; }, 3000);
+        EXPECT_GT(g->stage.clearTimer, 100);
+    }
 }
 
 }  // namespace

@@ -238,19 +238,36 @@ void DrawFlyingFortress(cairo_t* cr, int cell) {
     for (double y : {-60.0, -22.0, 22.0, 60.0}) Glow(cr, -130, y, 14, kGlow, 0.7);
     Weather(cr, -144, -208, 288, 416, damaged ? 0.5 : 0.15, 24 + cell);
     if (!damaged) return;
-    // Holes burnt through the plating, glowing at their edges.
-    Lcg rng(2403);
-    for (int i = 0; i < 14; ++i) {
-        const double x = rng.Range(-120, 110), y = rng.Range(-150, 150), r = rng.Range(6, 18);
-        Glow(cr, x, y, r * 1.8, kGlow, 0.5);
-        cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-        SetRgb(cr, Rgb8(20, 16, 14));
-        cairo_fill(cr);
-    }
+    // Holes torn through the plating: ragged, dark inside, glowing where the metal still
+    // burns, with soot blown back along the hull.
+    static const double kHoles[9][3] = {{-20, -40, 26}, {30, 60, 18}, {-90, 10, 22},
+                                        {60, -20, 14},  {-60, -150, 20}, {-40, 140, 24},
+                                        {-100, 170, 12}, {10, -90, 12}, {-110, -60, 14}};
     PaintPixelsAtop(cr, -144, -208, 288, 416, [](double px, double py) {
-        const double n = Fbm(px * 0.03, py * 0.03, 2404);
-        return Rgba{0.08, 0.06, 0.05, SmoothStep(0.5, 0.75, n) * 0.7};
+        double hole = 0;
+        for (const auto& h : kHoles) {
+            const double ragged = 1 + (Fbm(px * 0.15 + h[0], py * 0.15 + h[1], 2405) - 0.5) * 0.9;
+            hole = std::max(hole, 1 - std::hypot(px - h[0], py - h[1]) / (h[2] * ragged));
+        }
+        const double soot = SmoothStep(0.5, 0.78, Fbm(px * 0.025, py * 0.03, 2404));
+        if (hole > 0.25) {
+            const double glow = SmoothStep(0.55, 0.25, hole);
+            const Rgb c = Mix(Rgb8(24, 18, 16), Rgb8(255, 120, 30), glow * 0.9);
+            return Rgba{c.r, c.g, c.b, 1};
+        }
+        if (hole > 0) return Rgba{0.10, 0.07, 0.05, 0.85};
+        return Rgba{0.07, 0.06, 0.05, soot * 0.6};
     });
+    // Loose plates hanging at odd angles.
+    Lcg rng(2403);
+    for (int i = 0; i < 6; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, rng.Range(-100, 60), rng.Range(-90, 90));
+        cairo_rotate(cr, rng.Range(-0.6, 0.6));
+        cairo_rectangle(cr, -10, -6, 20, 12);
+        FillLit(cr, Darken(kHullSky, 0.25), -10, -6, 10, 6, 0.8);
+        cairo_restore(cr);
+    }
 }
 
 // The wings slide out from under the hull: swept panels, the tip outward.
