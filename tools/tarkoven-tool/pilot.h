@@ -71,6 +71,11 @@ private:
     int lastHitPoints_ = -1;           // for the trace of hits taken
 };
 
+// The finale's sky half (stage 24 from the take-off on): the pilot waits while the tank is
+// held and fights in the fixed view, dodging what it sees coming.
+bool InSkyFinale(const Game& g);
+RawInput SkyPilotFrame(const Game& g);
+
 // A stage's input as lines of the tool's input script (input_script.h), frames counted
 // from the stage's first frame; runs of equal frames share a line.
 std::string StageScriptText(const std::vector<RawInput>& frames, const PilotStage& s);

@@ -452,6 +452,8 @@ RawInput Autopilot::Next(const Game& g) {
         return ++frame_, in;
     }
 
+    if (InSkyFinale(g)) return ++frame_, SkyPilotFrame(g);
+
     const int goal = PickGoal(g);
     const int reach = WeaponReach(g);
     if (goal != goal_) rejected_.clear(), waited_ = 0;
