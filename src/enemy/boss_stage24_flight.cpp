@@ -28,12 +28,6 @@ constexpr int16_t kStripLimit = 24;
 constexpr int kClearedRows[2] = {13, 50};
 constexpr int kClearedColumns[2] = {13, 66};
 
-void Step(Game& g, Enemy& e, double angle) {
-    const int a = NormalizeAngle(int(std::trunc(angle)));
-    e.x += e.speed * g.trig.cos[a];
-    e.y += e.speed * g.trig.sin[a];
-}
-
 void InitDouble(Game& g, Enemy& e) {
     AddBossPart(g, e, false, 0, 34, 0, -16, 0);  // treads
     AddBossPart(g, e, false, 1, 34, 0, 16, 0);
@@ -67,7 +61,7 @@ void FlyOff(Game& g, Enemy& e) {
         e.speed += 0.5;
     }
     e.drawHeading = int16_t(std::trunc(TurnToward(0, e.drawHeading, 12)));
-    Step(g, e, e.drawHeading);
+    StepAlong(g, e, e.drawHeading);
     if (!IsOffView(g, e.x, e.y, e.viewMargin)) return;
     int16_t& dark = g.player.status.darkening;
     dark = ApproachShort(16, dark, 255);
@@ -90,7 +84,7 @@ void FlyIn(Game& g, Enemy& e) {
     }
     // Until then it waits in the dark: a step now would spend its speed off the view.
     if (e.timerA != 1) return;
-    Step(g, e, e.drawHeading);
+    StepAlong(g, e, e.drawHeading);
     e.speed = Approach(e.speed, 0.2, 0);
     if (e.speed != 0) return;
     e.state = 0;

@@ -123,11 +123,7 @@ void Fall(Game& g, Enemy& e) {
         return;
     }
     g.stage.clearTimer = 0;
-    e.hitLevel = 0;
-    e.y += e.speed;
-    e.speed = Approach(e.speed, 0.02, 6.4);
-    if (e.age % 16 == 0) ExplosionLargeNear(g, e.x, e.y, 144, 144);
-    else if (e.age % 16 == 8) ExplosionMediumNear(g, e.x, e.y, 144, 144);
+    FallBurning(g, e, 144, 144);
     if (e.age == 128) {
         ExplosionLarge(g, e.x, e.y);
         SpawnEffect(g, kBossDeathEffect, 1, e.x, e.y, 0, 0, 0);

@@ -39,12 +39,6 @@ bool Hard(const Game& g) { return g.progress.difficulty >= kHard; }
 
 bool SkyPhase(const Game& g) { return g.camera.fixedViewX >= 0; }
 
-void Step(Game& g, Enemy& e, double angle) {
-    const int a = NormalizeAngle(int(std::trunc(angle)));
-    e.x += e.speed * g.trig.cos[a];
-    e.y += e.speed * g.trig.sin[a];
-}
-
 void InitFortress(Game& g, Enemy& e) {
     AddBossPart(g, e, false, 0, 24, -99, -79, 256);  // gun pods
     AddBossPart(g, e, false, 1, 24, -99, 79, 256);
@@ -103,7 +97,7 @@ void TakeOff(Game& g, Enemy& e) {
     PlayerTank& t = g.player.tank;
     t.x = std::clamp(t.x, kTakeOffBoxLeft, kTakeOffBoxRight);
     t.y = std::clamp(t.y, kTakeOffBoxTop, kTakeOffBoxBottom);
-    Step(g, e, e.drawHeading);
+    StepAlong(g, e, e.drawHeading);
     e.scalePercent = Approach(e.scalePercent, 1, 120);
     if (e.initMark == 1) {  // the wings have spread
         if (e.speed == 0) RequestSound(g, kSoundEngines);
@@ -152,7 +146,7 @@ void FirstForm(Game& g, Enemy& e) {
         e.heading = 256;
         return;
     }
-    Step(g, e, e.heading);
+    StepAlong(g, e, e.heading);
     switch (e.moveMode) {
     case 0:
         e.speed = Approach(e.speed, 0.05, 0.8);
@@ -239,7 +233,7 @@ void Missiles(Game& g, Enemy& e) {
 void SecondForm(Game& g, Enemy& e) {
     const CameraState& cam = g.camera;
     if (e.age % 3 == 0) Exhaust(g, e);
-    Step(g, e, e.heading);
+    StepAlong(g, e, e.heading);
     switch (e.moveMode) {
     case 1:
         e.speed = Approach(e.speed, 0.05, 0.4);
@@ -303,15 +297,24 @@ void Die(Game& g, Enemy& e) {
         StartScreenShake(g.camera, 60);
         return;
     }
-    if (hard) return;
-    e.hitLevel = 0;
-    e.y += e.speed;
-    e.speed = Approach(e.speed, 0.02, 6.4);
-    if (e.age % 16 == 0) ExplosionLargeNear(g, e.x, e.y, 208, 160);
-    else if (e.age % 16 == 8) ExplosionMediumNear(g, e.x, e.y, 208, 160);
+    if (!hard) FallBurning(g, e, 208, 160);
 }
 
 }  // namespace
+
+void StepAlong(Game& g, Enemy& e, double angle) {
+    const int a = NormalizeAngle(int(std::trunc(angle)));
+    e.x += e.speed * g.trig.cos[a];
+    e.y += e.speed * g.trig.sin[a];
+}
+
+void FallBurning(Game& g, Enemy& e, int h, int w) {
+    e.hitLevel = 0;
+    e.y += e.speed;
+    e.speed = Approach(e.speed, 0.02, 6.4);
+    if (e.age % 16 == 0) ExplosionLargeNear(g, e.x, e.y, h, w);
+    else if (e.age % 16 == 8) ExplosionMediumNear(g, e.x, e.y, h, w);
+}
 
 void FlyingFortressBehaviour(Game& g, Enemy& e) {
     if (e.state == 1) {

@@ -16,6 +16,12 @@ void FlyingFortressBehaviour(Game& g, Enemy& e); // 29
 void GroundStripBehaviour(Game& g, Enemy& e);    // 30
 void FlightDoubleBehaviour(Game& g, Enemy& e);   // 31
 
+// A step of the record's speed along the angle.
+void StepAlong(Game& g, Enemy& e, double angle);
+// A destroyed boss drops out of the sky: untouchable, falling ever faster, large and
+// medium explosions spread over h x w pixels every 16 frames.
+void FallBurning(Game& g, Enemy& e, int h, int w);
+
 // The stage-24 types of the sky half.
 constexpr int kJetFighterType = 25;
 constexpr int kDirectorType = 26;

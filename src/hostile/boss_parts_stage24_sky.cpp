@@ -61,6 +61,24 @@ bool LostWithHull(Game& g, EnemyPart& p, Enemy& host, bool explodes) {
     return true;
 }
 
+// A jet flame: not drawn until it ignites, added to what lies under it, no shadow, and it
+// never dims. True on its first run.
+bool StartFlame(EnemyPart& p) {
+    if (!Start(p, -1, 192)) return false;
+    p.blend = 1;
+    p.alpha = 255;
+    p.shadow = 0;
+    p.dimsOnClear = 0;
+    return true;
+}
+
+// The flame ignites through cells 0-3 on every other frame, then flickers between 4 and 5.
+void Burn(EnemyPart& p) {
+    if (p.age % 2 != 0) return;
+    p.cell += 1;
+    if (p.cell > 5) p.cell = 4;
+}
+
 double Toward(double value, double target, double step) { return Approach(value, step, target); }
 
 // Opens by one cell every third count of the trigger, up to `open`.
@@ -244,20 +262,10 @@ void RunSkyCrossGun(Game& g, EnemyPart& p, Enemy& host) {
 
 void RunFortressJet(Game& g, EnemyPart& p, int index, Enemy& host) {
     (void)index;
-    if (Start(p, -1, 192)) {
-        p.blend = 1;
-        p.alpha = 255;
-        p.shadow = 0;
-        p.dimsOnClear = 0;
-        return;
-    }
+    if (StartFlame(p)) return;
     if (GoneAfterDestroyed(p)) return;
     FollowHost(g, p);
-    // The flame ignites through cells 0-3, then flickers between 4 and 5.
-    if ((SkyPhase(g) || host.speed > 0) && p.age % 2 == 0) {
-        p.cell += 1;
-        if (p.cell > 5) p.cell = 4;
-    }
+    if (SkyPhase(g) || host.speed > 0) Burn(p);
     p.angle = host.drawHeading;
     const bool outer = p.listSlot == 4 || p.listSlot == 7;
     if (outer) LostWithHull(g, p, host, true);
@@ -401,19 +409,10 @@ void RunDoubleTread(Game& g, EnemyPart& p, int index, Enemy& host) {
 
 void RunDoubleJet(Game& g, EnemyPart& p, int index, Enemy& host) {
     (void)index;
-    if (Start(p, -1, 192)) {
-        p.blend = 1;
-        p.alpha = 255;
-        p.shadow = 0;
-        p.dimsOnClear = 0;
-        return;
-    }
+    if (StartFlame(p)) return;
     if (GoneAfterDestroyed(p)) return;
     FollowHost(g, p);
-    if (host.speed > 0 && p.age % 2 == 0) {
-        p.cell += 1;
-        if (p.cell > 5) p.cell = 4;
-    }
+    if (host.speed > 0) Burn(p);
     p.angle = host.drawHeading;
 }
 
