@@ -86,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Maps, StageClear,
                                            StageCase{"stage17", 17}, StageCase{"stage17hard", 17},
                                            StageCase{"stage18", 18}, StageCase{"stage18hard", 18},
                                            StageCase{"stage19", 19}, StageCase{"stage19hard", 19},
+                                           StageCase{"stage24", 24}, StageCase{"stage24hard", 24},
                                            StageCase{"stage25", 25}),
                          [](const ::testing::TestParamInfo<StageCase>& i) { return std::string(i.param.name); });
 
