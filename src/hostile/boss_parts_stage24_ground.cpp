@@ -78,6 +78,32 @@ void BreakAt(Game& g, const EnemyPart& p) {
     if (!IsOffView(g, p.x, p.y, p.viewMargin)) ExplosionSmall(g, p.x, p.y);
 }
 
+// A rider on the turret or a flame-fan half: destroyed with the tank it bursts and goes;
+// live, it keeps to its parent and shines as the tank does. True while live.
+bool RidesLive(Game& g, EnemyPart& p, const Enemy& host) {
+    if (p.state == 3) {
+        BreakAt(g, p);
+        p.state = 0;
+    }
+    if (p.state != 2) return false;
+    FollowParent(g, p);
+    p.brightness = host.brightness;
+    return true;
+}
+
+// At half the tank's hit points a gun breaks where it stands: once, with a small
+// explosion and the death sound where it can be seen, and the broken picture. True on
+// that frame.
+bool BreaksNow(Game& g, EnemyPart& p) {
+    if (p.cell != 0) return false;
+    if (!IsOffView(g, p.x, p.y, p.viewMargin)) {
+        ExplosionSmall(g, p.x, p.y);
+        RequestSound(g, kSoundPartDeath);
+    }
+    p.cell = 1;
+    return true;
+}
+
 // A shell of the stage from a point on the part, refused further outside the view than
 // the margin (and after the clear).
 void FireFrom(Game& g, const EnemyPart& p, int type, bool rawSpeed, double speed,
@@ -151,25 +177,11 @@ void RunTankTwinLaser(Game& g, EnemyPart& p, int index, Enemy& host) {
         stop = 0;
         return;
     }
-    if (p.state == 3) {
-        BreakAt(g, p);
-        p.state = 0;
-        return;
-    }
-    if (p.state != 2) return;
-    FollowParent(g, p);
-    p.brightness = host.brightness;
+    if (!RidesLive(g, p, host)) return;
     const double turret = ParentAngle(g, p);
     if (SecondPhase(host)) {
         countdown = 0;
-        if (p.cell == 0) {
-            if (!IsOffView(g, p.x, p.y, p.viewMargin)) {
-                ExplosionSmall(g, p.x, p.y);
-                RequestSound(g, kSoundPartDeath);
-            }
-            broken = AngleDiffF(p.angle, turret);
-            p.cell = 1;
-        }
+        if (BreaksNow(g, p)) broken = AngleDiffF(p.angle, turret);
         p.angle = NormalizeAngleF(broken + turret);
     } else {
         const int t = PartAngleToTank(g, p);
@@ -337,24 +349,11 @@ void RunTankSwingingGun(Game& g, EnemyPart& p, int index, Enemy& host) {
         mode = 0;
         return;
     }
-    if (p.state == 3) {
-        BreakAt(g, p);
-        p.state = 0;
-        return;
-    }
-    if (p.state != 2) return;
-    FollowParent(g, p);
-    p.brightness = host.brightness;
+    if (!RidesLive(g, p, host)) return;
     if (SecondPhase(host)) {
         // Broken where it was: it swings no more.
         mode = 0;
-        if (p.cell == 0) {
-            if (!IsOffView(g, p.x, p.y, p.viewMargin)) {
-                ExplosionSmall(g, p.x, p.y);
-                RequestSound(g, kSoundPartDeath);
-            }
-            p.cell = 1;
-        }
+        BreaksNow(g, p);
     } else {
         if (EveryFrames(p, ScaleFireInterval(g, 200)) && host.timerD > 3 && mode == 0) {
             goal = second ? 256 : -256;
@@ -403,14 +402,7 @@ void RunTankGrenadeLauncher(Game& g, EnemyPart& p, int index, Enemy& host) {
         p.trigger = 0;
         return;
     }
-    if (p.state == 3) {
-        BreakAt(g, p);
-        p.state = 0;
-        return;
-    }
-    if (p.state != 2) return;
-    FollowParent(g, p);
-    p.brightness = host.brightness;
+    if (!RidesLive(g, p, host)) return;
     if (p.trigger == 0) p.angle = TurnToward(PartAngleToTank(g, p), p.angle, 2.8);
     // Each launcher covers its own side of the turret and a little past the front.
     const double turret = ParentAngle(g, p);

@@ -33,6 +33,36 @@ constexpr StageBullets kStageBulletRows[] = {
 
 constexpr int kHard = 2;
 
+// A stage's shell that flies straight on the velocity it was given: its sound, how far
+// outside the view and the map it stays in flight, and its damage.
+struct ShellLook {
+    int sound;
+    double viewMargin, mapMargin;
+    int16_t damage;
+};
+
+void StraightStageShell(Game& g, EnemyBullet& b, const ShellLook& look) {
+    switch (b.state) {
+    case 1:
+        RequestSound(g, look.sound);
+        b.circleRadius[0] = 3;
+        b.circleForward[0] = b.circleSide[0] = 0;
+        b.viewMargin = look.viewMargin;
+        b.mapMargin = look.mapMargin;
+        b.alpha = 255;
+        b.damage = look.damage;
+        b.state = 2;
+        break;
+    case 2:
+        b.x += b.vx;
+        b.y += b.vy;
+        FlightCells(b);
+        break;
+    case 3: DyingCells(b); break;
+    default: break;
+    }
+}
+
 // The fortress tank's bomb flies further than a grenade, to 240..960 pixels, takes its
 // blast size as given and bursts twice as big.
 constexpr LobShape kBombLob = {240, 960, -1e9, false, 2};
@@ -93,51 +123,12 @@ void RunStage8Shell(Game& g, EnemyBullet& b) {
 }
 
 // A heavy shell that flies straight and stays in flight well outside the view.
-void RunStage12Shell(Game& g, EnemyBullet& b) {
-    switch (b.state) {
-    case 1:
-        RequestSound(g, 22);
-        b.circleRadius[0] = 3;
-        b.circleForward[0] = b.circleSide[0] = 0;
-        b.viewMargin = 160;
-        b.mapMargin = 32;
-        b.alpha = 255;
-        b.damage = 60;
-        b.state = 2;
-        break;
-    case 2:
-        b.x += b.vx;
-        b.y += b.vy;
-        FlightCells(b);
-        break;
-    case 3: DyingCells(b); break;
-    default: break;
-    }
-}
+void RunStage12Shell(Game& g, EnemyBullet& b) { StraightStageShell(g, b, {22, 160, 32, 60}); }
 
 void RunStage24Bomb(Game& g, EnemyBullet& b) { LobbedGrenade(g, b, kBombLob); }
 
 // A small fast shell that flies straight on the velocity it was given.
-void RunSmallShell(Game& g, EnemyBullet& b) {
-    switch (b.state) {
-    case 1:
-        RequestSound(g, 20);
-        b.circleRadius[0] = 3;
-        b.circleForward[0] = b.circleSide[0] = 0;
-        b.viewMargin = 320;
-        b.mapMargin = 8;
-        b.damage = 32;
-        b.state = 2;
-        break;
-    case 2:
-        b.x += b.vx;
-        b.y += b.vy;
-        FlightCells(b);
-        break;
-    case 3: DyingCells(b); break;
-    default: break;
-    }
-}
+void RunSmallShell(Game& g, EnemyBullet& b) { StraightStageShell(g, b, {20, 320, 8, 32}); }
 
 // The accelerating shell, kept in flight far outside the view.
 void RunStage24SpinShell(Game& g, EnemyBullet& b) {

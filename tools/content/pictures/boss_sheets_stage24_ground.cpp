@@ -417,50 +417,6 @@ void DrawRuin(cairo_t* cr) {
     DrawHull(cr, true);
 }
 
-// The bomb: cells 0..3 the puff of its launch, 4..7 the finned bomb, larger the higher it
-// flies.
-void DrawBomb(cairo_t* cr, int cell) {
-    if (cell < 4) {
-        BlastLook b;
-        double k = cell / 3.0;
-        b.radius = 16 + 20 * k;
-        b.heat = 0.9 - 0.9 * k;
-        b.smoke = 1;
-        b.smokeLight = 0.3;
-        b.hollow = 0.6 * k;
-        b.opacity = 1 - 0.4 * k;
-        b.grain = 0.7;
-        b.seed = 24070 + cell;
-        PaintBlast(cr, 96, 96, 48 + 6 * k, 48, b, false);
-        return;
-    }
-    static const double size[4] = {1.5, 1.7, 1.4, 1.1};
-    static const double height[4] = {14, 20, 12, 5};
-    double s = size[cell - 4], hgt = height[cell - 4];
-    cairo_translate(cr, 48, 48);
-    cairo_save(cr);
-    cairo_translate(cr, hgt, hgt);
-    cairo_scale(cr, s * 1.4, s);
-    cairo_arc(cr, 0, 0, 8, 0, 2 * M_PI);
-    cairo_restore(cr);
-    SetRgb(cr, {0, 0, 0}, 0.35);
-    cairo_fill(cr);
-    cairo_scale(cr, s * 1.4, s * 1.4);
-    for (double y : {-1.0, 1.0}) {
-        Poly(cr, {{-5, 3 * y}, {-13, 8 * y}, {-13, 2 * y}});
-        FillLit(cr, kArmourDark, -13, -8, -5, 8, 0.6);
-    }
-    cairo_save(cr);
-    cairo_scale(cr, 1.6, 1);
-    cairo_arc(cr, 0, 0, 6, 0, 2 * M_PI);
-    cairo_restore(cr);
-    FillLit(cr, kArmour, -10, -6, 10, 6, 0.8);
-    cairo_rectangle(cr, -2, -6, 3, 12);
-    SetRgb(cr, kCrimson);
-    cairo_fill(cr);
-    Glow(cr, 8, 0, 4, {1.0, 0.6, 0.2}, 0.7);
-}
-
 }  // namespace
 
 void AddBossStage24GroundSheets(SheetList& out) {
@@ -514,6 +470,6 @@ void AddBossStage24GroundSheets(SheetList& out) {
                        DrawLiftPlatform(cr);
                    }});
     out.push_back({"bullet/stage24/tama16.png", 8, 4, 2, 96, 96, [](cairo_t* cr, int cell) {
-                       DrawBomb(cr, cell);
+                       DrawLobbedGrenade(cr, cell, 1.25, kArmour, kCrimson, 24070);
                    }});
 }

@@ -358,5 +358,46 @@ void Foliage(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb leaf, 
     });
 }
 
-}  // namespace enemy
+void DrawLobbedGrenade(cairo_t* cr, int cell, double scale, Rgb body, Rgb band, uint32_t seed) {
+    if (cell < 4) {
+        BlastLook b;
+        double k = cell / 3.0;
+        b.radius = (14 + 18 * k) * scale;
+        b.heat = 0.9 - 0.9 * k;
+        b.smoke = 1;
+        b.smokeLight = 0.35;
+        b.hollow = 0.6 * k;
+        b.opacity = 1 - 0.4 * k;
+        b.grain = 0.7;
+        b.seed = seed + cell;
+        PaintBlast(cr, 96, 96, 48 + 6 * k, 48, b, false);
+        return;
+    }
+    static const double size[4] = {1.2, 1.3, 1.1, 0.9};
+    static const double height[4] = {12, 16, 10, 4};
+    double s = size[cell - 4] * scale, hgt = height[cell - 4] * scale;
+    cairo_translate(cr, 48, 48);
+    cairo_save(cr);
+    cairo_translate(cr, hgt, hgt);
+    cairo_scale(cr, s * 1.3, s);
+    cairo_arc(cr, 0, 0, 7, 0, 2 * M_PI);
+    cairo_restore(cr);
+    SetRgb(cr, {0, 0, 0}, 0.35);
+    cairo_fill(cr);
+    cairo_scale(cr, s * 1.4, s * 1.4);
+    for (double y : {-1.0, 1.0}) {
+        Poly(cr, {{-4, 2.5 * y}, {-11, 6.5 * y}, {-11, 1.5 * y}});
+        FillLit(cr, col::kDarkSteel, -11, -7, -4, 7, 0.6);
+    }
+    cairo_save(cr);
+    cairo_scale(cr, 1.35, 1);
+    cairo_arc(cr, 0, 0, 6, 0, 2 * M_PI);
+    cairo_restore(cr);
+    FillLit(cr, body, -8, -6, 8, 6, 0.9);
+    cairo_rectangle(cr, 1, -6, 2, 12);
+    SetRgb(cr, band);
+    cairo_fill(cr);
+    Glow(cr, -11, 0, 5, {1.0, 0.6, 0.25}, 0.9);
+}
 
+}  // namespace enemy

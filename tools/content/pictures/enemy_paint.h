@@ -115,4 +115,9 @@ void ArmourPlate(cairo_t* cr, double x, double y, double w, double h, double cha
 // leaves lit from the top-left, darker toward the rim.
 void Foliage(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb leaf, uint32_t seed);
 
+// A lobbed grenade or bomb in a 96 x 96 cell: cells 0..3 the puff of its launch, 4..7 the
+// finned shell as it rises, tops out and comes down, its shadow on the ground further off
+// while it is high. `scale` sizes the whole; `body` and `band` colour the shell.
+void DrawLobbedGrenade(cairo_t* cr, int cell, double scale, Rgb body, Rgb band, uint32_t seed);
+
 }  // namespace enemy
