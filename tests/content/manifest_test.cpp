@@ -194,6 +194,9 @@ TEST(PictureManifest, EnemyPicturesHaveTheirCuts) {
         {"enemy/stage8/bosspart1.bmp", {4, 2, 2, 128, 128}},
         {"enemy/stage8/liftparts.bmp", {2, 2, 1, 128, 256}},
         {"bullet/stage8/b16.png", {12, 4, 3, 64, 64}},
+        {"enemy/stage21/teki29part.bmp", {4, 2, 2, 96, 96}},
+        {"bullet/stage21/b16.png", {12, 4, 3, 32, 32}},
+        {"bullet/stage21/b17.bmp", {8, 2, 4, 32, 32}},
     };
     ExpectCuts(expected);
     // Loaded whole; their size is ours to choose, but they must be there.

@@ -26,6 +26,7 @@ void AddBossStage24GroundSheets(SheetList& out);
 void AddStage9Sheets(SheetList& out);
 void AddStage15Sheets(SheetList& out);
 void AddStage17Sheets(SheetList& out);
+void AddStage21Sheets(SheetList& out);
 void AddIconSheets(SheetList& out);
 
 // Each picture group adds its sheets; keep one line per group.
@@ -56,6 +57,7 @@ void RegisterAllSheets(SheetList& out) {
     AddStage9Sheets(out);
     AddStage15Sheets(out);
     AddStage17Sheets(out);
+    AddStage21Sheets(out);
     AddChipSheets(out);
     AddSaveScreenSheets(out);
     AddGameEndSheets(out);
