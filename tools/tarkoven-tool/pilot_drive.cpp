@@ -192,6 +192,10 @@ void Autopilot::BuildPassable(const Game& g) {
             int normal = 0;
             if (TerrainHit(g, kTankRadius, kTerrainMapOnly, nullptr, normal, x, y, x, y) != kNoContact)
                 continue;
+            // Blocks raised in play that no shot breaks (the factory's steel blocks) stand
+            // like walls; the breakable ones are shot out of the way instead.
+            if (TerrainHit(g, kTankRadius, kTerrainWallsOnly, nullptr, normal, x, y, x, y) != kNoContact)
+                continue;
             passable_[j * columns_ + i] = 1;
             rough_[j * columns_ + i] = TerrainClass(TerrainAt(g, x, y)) == 9;
         }
