@@ -41,7 +41,7 @@ constexpr StageBehaviours kStageBehaviours[] = {
     {17, 19, {WalkingBombBehaviour, LauncherTankBehaviour, GunTankBehaviour, LaserTankBehaviour,
               ParkedPlaneBehaviour}},
     {21, 23, {GearWallBehaviour, FactoryWallBlockBehaviour, FactoryLargeWallBlockBehaviour,
-              FlameNozzleBehaviour, nullptr, RisingBunkerBehaviour, SearchlightPostBehaviour,
+              FlameNozzleBehaviour, EscortTankBehaviour, RisingBunkerBehaviour, SearchlightPostBehaviour,
               SearchlightPostBehaviour, StageHatchBehaviour, StageHatchBehaviour}},
     {24, 24, {FortressTankBehaviour, JetFighterBehaviour, DirectorBehaviour,
               FactoryWallBlockBehaviour, FactoryLargeWallBlockBehaviour, FlyingFortressBehaviour,

@@ -104,11 +104,13 @@ constexpr StageCut kStageCuts[] = {
     {17, 19, Row::kPart, 29, "data/enemy/stage17/dome_.png", 8, 4, 2, 96, 96},
     {17, 19, Row::kBullet, 16, "data/bullet/stage17/b16.png", 12, 4, 3, 32, 32},
     // Stages 21 to 23: the machine fortress's wall blocks, flame nozzles and rising
-    // bunkers, the rods and gears of its gear walls, and the searchlight posts and alarm
-    // hatches of the snow base again; its ricochet shell and flame.
+    // bunkers, the rods and gears of its gear walls, the escort tank (the laser tank of
+    // the airfield with its twin laser and swinging guns), and the searchlight posts and
+    // alarm hatches of the snow base again; its ricochet shell and flame.
     {21, 23, Row::kBody, 25, "data/enemy/stage21/kabe25.bmp", 1, 1, 1, 0, 0},
     {21, 23, Row::kBody, 26, "data/enemy/stage21/kabe26.bmp", 1, 1, 1, 0, 0},
     {21, 23, Row::kBody, 27, "data/enemy/stage21/teki27.bmp", 1, 1, 1, 0, 0},
+    {21, 23, Row::kBody, 28, "data/enemy/stage17/teki27.bmp", 1, 1, 1, 0, 0},
     {21, 23, Row::kBody, 29, "data/enemy/stage21/teki29.bmp", 1, 1, 1, 0, 0},
     {21, 23, Row::kBody, 30, "data/enemy/stage9/teki24.bmp", 1, 1, 1, 0, 0},
     {21, 23, Row::kBody, 31, "data/enemy/stage9/teki24.bmp", 1, 1, 1, 0, 0},
@@ -118,6 +120,8 @@ constexpr StageCut kStageCuts[] = {
     {21, 23, Row::kPart, 25, "data/enemy/stage21/gear1.bmp", 1, 1, 1, 0, 0, 0},
     {21, 23, Row::kPart, 25, "data/enemy/stage21/gear2.bmp", 1, 1, 1, 0, 0, 1},
     {21, 23, Row::kPart, 25, "data/enemy/stage21/gear3.bmp", 1, 1, 1, 0, 0, 2},
+    {21, 23, Row::kPart, 27, "data/enemy/stage17/teki27part_1.bmp", 1, 1, 1, 0, 0},
+    {21, 23, Row::kPart, 28, "data/enemy/stage17/teki27part_2.bmp", 1, 1, 1, 0, 0},
     {21, 23, Row::kPart, 29, "data/enemy/stage21/teki29part.bmp", 4, 2, 2, 96, 96},
     {21, 23, Row::kPart, 30, "data/enemy/stage9/teki24part.bmp", 1, 1, 1, 0, 0},
     {21, 23, Row::kPart, 31, "data/enemy/stage9/teki26part.bmp", 2, 2, 1, 80, 80},

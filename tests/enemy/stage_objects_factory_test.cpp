@@ -19,6 +19,7 @@ constexpr int kGearWall = 24;
 constexpr int kWallBlock = 25;
 constexpr int kLargeBlock = 26;
 constexpr int kNozzle = 27;
+constexpr int kEscort = 28;
 constexpr int kBunker = 29;
 constexpr int kRicochet = 16;
 constexpr int kFlame = 17;
@@ -113,6 +114,23 @@ TEST_F(FactoryTest, AStillWallCrushesWhatStandsBehindItsLine) {
     EXPECT_EQ(Cell(17, 30), 0);
     EXPECT_EQ(ahead.state, 2);
     EXPECT_EQ(Cell(23, 30), kRaised);
+}
+
+TEST_F(FactoryTest, AnEscortTankKeepsItsDistanceAheadOfTheWallLine) {
+    // The tank hugs the wall's line; escorts start too near and too far ahead of it.
+    MoveTank(400, 960);
+    Awake(kGearWall, 300, 1100, 0);
+    Enemy& near = Awake(kEscort, 700, 700, 512);
+    Enemy& far = Awake(kEscort, 1500, 1250, 512);
+    Frames(1500);
+    const double line = g->enemies.movingWallX;
+    ASSERT_DOUBLE_EQ(line, 392);
+    for (const Enemy* e : {&near, &far}) {
+        EXPECT_EQ(e->state, 2);
+        EXPECT_GE(e->x - line, 394 - 2);
+        EXPECT_LE(e->x - line, 426 + 2);
+        EXPECT_EQ(e->drawHeading, 512);  // it keeps facing the tank's way
+    }
 }
 
 TEST_F(FactoryTest, WallBlocksCannotBeShotAndStandInTheTerrain) {
