@@ -40,6 +40,7 @@ constexpr StageBehaviours kStageBehaviours[] = {
     {16, 16, {SpinningFortressBehaviour, CollapsingFloorBehaviour, FloorShardBehaviour}},
     {17, 19, {WalkingBombBehaviour, LauncherTankBehaviour, GunTankBehaviour, LaserTankBehaviour,
               ParkedPlaneBehaviour}},
+    {20, 20, {WalkingTankBehaviour}},
     {21, 23, {GearWallBehaviour, FactoryWallBlockBehaviour, FactoryLargeWallBlockBehaviour,
               FlameNozzleBehaviour, EscortTankBehaviour, RisingBunkerBehaviour,
               SearchlightPostBehaviour, SearchlightPostBehaviour, StageHatchBehaviour,
@@ -93,7 +94,8 @@ bool RunBossDeath(Game& g, Enemy& e, const BossDeath& d) {
     if (e.state == 3) {
         e.state = 4;
         e.age = 1;
-        ExplosionMedium(g, e.x, e.y);
+        if (d.largeOpening) ExplosionLarge(g, e.x, e.y);
+        else ExplosionMedium(g, e.x, e.y);
         if (d.holdsClear) g.stage.clearTimer = 0;
         return false;
     }
@@ -107,10 +109,12 @@ bool RunBossDeath(Game& g, Enemy& e, const BossDeath& d) {
     }
     const bool spread = d.spreadH > 0;
     if (e.age % d.every == 0) {
-        if (spread) ExplosionLargeNear(g, e.x, e.y, d.spreadH, d.spreadW);
+        if (spread && d.lighterSpread) ExplosionMediumNear(g, e.x, e.y, d.spreadH, d.spreadW);
+        else if (spread) ExplosionLargeNear(g, e.x, e.y, d.spreadH, d.spreadW);
         else ExplosionSmallNear(g, e.x, e.y, 96, 96);
     } else if (e.age % d.every == d.every / 2) {
-        if (spread) ExplosionMediumNear(g, e.x, e.y, d.spreadH, d.spreadW);
+        if (spread && d.lighterSpread) ExplosionSmallNear(g, e.x, e.y, d.spreadH, d.spreadW);
+        else if (spread) ExplosionMediumNear(g, e.x, e.y, d.spreadH, d.spreadW);
         else ExplosionTinyNear(g, e.x, e.y);
     }
     if (e.age == d.lookAtAge) CameraLookAt(g, false, e.x, e.y, g.camera.viewRotation);

@@ -39,6 +39,8 @@ struct BossDeath {
     // (down, across) instead of small ones near the centre and tiny ones.
     int spreadH = 0, spreadW = 0;
     int lookAtAge = -1;  // the camera pans over to the body at this age
+    bool largeOpening = false;  // a large explosion opens the sequence instead of a medium one
+    bool lighterSpread = false;  // the spread explosions are medium and small ones
 };
 constexpr BossDeath kBossDeathStandard = {8, 48, 80, 2, true, true};
 

@@ -1,6 +1,6 @@
 #pragma once
-// The boss bodies of stages 4 and 8 and the records of their entrances, one function per
-// stage-bound type; the boss frame chooses them by stage.
+// The boss bodies of stages 4, 8, 12, 16 and 20 and the records of their entrances, one
+// function per stage-bound type; the boss frame chooses them by stage.
 #include "enemy/enemy_state.h"
 
 struct Game;
@@ -23,6 +23,9 @@ void WallFortressBehaviour(Game& g, Enemy& e);     // 24
 void SpinningFortressBehaviour(Game& g, Enemy& e); // 24
 void CollapsingFloorBehaviour(Game& g, Enemy& e);  // 25
 void FloorShardBehaviour(Game& g, Enemy& e);       // 26
+
+// Stage 20: the walking tank.
+void WalkingTankBehaviour(Game& g, Enemy& e);  // 24
 
 // Stage 24, the ground half of the finale: the fortress tank under its lift, the lift, the
 // lift's shaft and the ruin the tank leaves when the flying fortress rises from it.

@@ -103,6 +103,24 @@ constexpr StageCut kStageCuts[] = {
     {17, 19, Row::kPart, 28, "data/enemy/stage17/teki27part_2.bmp", 1, 1, 1, 0, 0},
     {17, 19, Row::kPart, 29, "data/enemy/stage17/dome_.png", 8, 4, 2, 96, 96},
     {17, 19, Row::kBullet, 16, "data/bullet/stage17/b16.png", 12, 4, 3, 32, 32},
+    // Stage 20: the walking tank, its legs, tracks, turret and guns, its lasers and spirals.
+    {20, 20, Row::kBody, 24, "data/enemy/stage20/boss.bmp", 1, 1, 1, 0, 0},
+    {20, 20, Row::kPart, 24, "data/enemy/stage20/bosspart1.bmp", 1, 1, 1, 0, 0},
+    {20, 20, Row::kPart, 25, "data/enemy/stage20/bosspart2.bmp", 4, 2, 2, 128, 64},
+    {20, 20, Row::kPart, 26, "data/enemy/stage20/bosspart3.bmp", 1, 1, 1, 0, 0},
+    {20, 20, Row::kPart, 27, "data/enemy/stage20/bosspart4.bmp", 1, 1, 1, 0, 0},
+    {20, 20, Row::kPart, 28, "data/enemy/stage20/bosspart5.bmp", 4, 2, 2, 64, 64},
+    {20, 20, Row::kPart, 29, "data/enemy/stage20/bosspart6.bmp", 2, 2, 1, 256, 256},
+    {20, 20, Row::kPart, 30, "data/enemy/stage20/bosspart7.bmp", 1, 1, 1, 0, 0},
+    {20, 20, Row::kBullet, 16, "data/bullet/stage12/b16.png", 12, 4, 3, 64, 64},
+    {20, 20, Row::kBullet, 17, "data/bullet/stage20/laser01maz.bmp", 4, 2, 2, 96, 96},
+    {20, 20, Row::kBullet, 17, "data/bullet/stage20/laser01hit.bmp", 4, 2, 2, 192, 96, 8},
+    {20, 20, Row::kBullet, 18, "data/bullet/stage20/laser01maz.bmp", 4, 2, 2, 96, 96},
+    {20, 20, Row::kBullet, 18, "data/bullet/stage20/laser01hit.bmp", 4, 2, 2, 192, 96, 8},
+    {20, 20, Row::kBullet, 19, "data/bullet/stage20/b19.PNG", 12, 4, 3, 64, 64},
+    {20, 20, Row::kBullet, 20, "data/bullet/stage20/b19.PNG", 12, 4, 3, 64, 64},
+    {20, 20, Row::kBullet, 21, "data/bullet/stage20/laser01.bmp", 4, 2, 2, 96, 96},
+    {20, 20, Row::kBullet, 22, "data/bullet/b1.png", 12, 4, 3, 40, 40},
     // Stages 21 to 23: the machine fortress's wall blocks, flame nozzles and rising
     // bunkers, the rods and gears of its gear walls, the escort tank (the laser tank of
     // the airfield with its twin laser and swinging guns), and the searchlight posts and

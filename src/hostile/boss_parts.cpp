@@ -36,6 +36,8 @@ constexpr StageParts kStagePartRows[] = {
               RunAlarmPopUpGun, RunAlarmPopUpLauncher}},
     {16, 16, {RunGunPod, RunMainGun, RunDroneHatch, RunSweepingLaser, RunPodRotor, RunPodAnchor}},
     {17, 19, {nullptr, RunFourWayLauncher, RunSweepingGun, RunTwinLaser, RunSwingingGun, RunDome}},
+    {20, 20, {RunLegPivot, RunLegTrackWheel, RunWalkerTurret, RunWalkerSideGun, RunRingGun,
+              RunLaserHalf, RunWalkerSwingingGun}},
     {21, 23, {RunGearWallBar, RunGearWallGear, nullptr, RunTwinLaser, RunSwingingGun,
               RunRisingBunkerCover, RunSearchlight, RunAlarmPopUpGun, RunAlarmPopUpLauncher}},
     {24, 24, {RunStage24Part24, RunTankTrackWheel, RunStage24Part26, RunTankTwinLaser,
@@ -113,11 +115,11 @@ void StepLaserCharge(Game& g, EnemyPart& p, int index, const LaserCharge& c, int
     constexpr int kSoundCharge = 28;
     if (countdown == c.start) {
         RequestSound(g, kSoundCharge);
-        SpawnPartLaser(g, p, index, 0, c.muzzle);
+        SpawnPartLaser(g, p, index, 0, c.muzzle, c.muzzleSide, c.type);
     }
     if (countdown == c.beamAt) {
         stop = 1;
         RequestSound(g, c.beamSound);
-        SpawnPartLaser(g, p, index, c.width, c.muzzle);
+        SpawnPartLaser(g, p, index, c.width, c.muzzle, c.muzzleSide, c.type);
     }
 }

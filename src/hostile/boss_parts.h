@@ -1,7 +1,8 @@
 #pragma once
 // The parts of the stage-bound types 24..38, chosen by stage: the guns, tracks, doors,
-// lifts, rotors, lasers, pods and warning lights of the bosses of stages 4, 8, 12 and 16,
-// and what they share.
+// lifts, rotors, lasers, pods and warning lights of the bosses of stages 4, 8, 12, 16 and
+// 20, and what they share.
+#include "hostile/bullets.h"
 #include "hostile/part_state.h"
 
 struct Game;
@@ -40,6 +41,15 @@ void RunSweepingLaser(Game& g, EnemyPart& p, int index, Enemy& host);   // 27
 void RunPodRotor(Game& g, EnemyPart& p, int index, Enemy& host);        // 28
 void RunPodAnchor(Game& g, EnemyPart& p, int index, Enemy& host);       // 29
 
+// Stage 20.
+void RunLegPivot(Game& g, EnemyPart& p, int index, Enemy& host);           // 24
+void RunLegTrackWheel(Game& g, EnemyPart& p, int index, Enemy& host);      // 25
+void RunWalkerTurret(Game& g, EnemyPart& p, int index, Enemy& host);       // 26
+void RunWalkerSideGun(Game& g, EnemyPart& p, int index, Enemy& host);      // 27
+void RunRingGun(Game& g, EnemyPart& p, int index, Enemy& host);            // 28
+void RunLaserHalf(Game& g, EnemyPart& p, int index, Enemy& host);          // 29
+void RunWalkerSwingingGun(Game& g, EnemyPart& p, int index, Enemy& host);  // 30
+
 // Stages 21 to 23 (the searchlight and alarm guns of stages 9 to 11 return as 30 to 32).
 void RunGearWallBar(Game& g, EnemyPart& p, int index, Enemy& host);        // 24
 void RunGearWallGear(Game& g, EnemyPart& p, int index, Enemy& host);       // 25
@@ -68,6 +78,8 @@ void FirePartShell(Game& g, const EnemyPart& p, int type, double speed, double f
 struct LaserCharge {
     int start, beamAt, width, beamSound;
     double muzzle;
+    int type = kBulletLaser;
+    double muzzleSide = 0;
 };
 void StepLaserCharge(Game& g, EnemyPart& p, int index, const LaserCharge& c, int countdown,
                      int32_t& stop);

@@ -26,6 +26,8 @@ constexpr StageBullets kStageBulletRows[] = {
     {8, 8, {RunStage8Shell}},
     {12, 12, {RunStage12Shell}},
     {17, 19, {RunHomingMissile}},
+    {20, 20, {RunBeamGlancingShell, RunStage20LaserA, RunStage20LaserB, RunSpiralShell, RunSpiralShell,
+              RunBeamSegment, RunSmallShell}},
     {21, 23, {RunRicochetShell, RunFlame}},
     {24, 24, {RunStage24Bomb, RunSmallShell, RunStage24SpinShell, nullptr, RunWeavingBeam,
               RunWeavingBeam, RunTrailSegment, RunTrailSegment, nullptr, RunFallingShell}},

@@ -19,6 +19,13 @@ void RunStageBullet(Game& g, EnemyBullet& b);
 void RunStage8Shell(Game& g, EnemyBullet& b);
 void RunStage12Shell(Game& g, EnemyBullet& b);
 void RunHomingMissile(Game& g, EnemyBullet& b);  // stages 17 to 19, type 16
+// Stage 20: 16 glances off the walking tank's beams, 17 and 18 are its lasers (their slots
+// kept for the glancing shells), 19 and 20 wind out in spirals one way and the other, 21
+// runs along its beams and 22 is a small shell.
+void RunBeamGlancingShell(Game& g, EnemyBullet& b);
+void RunStage20LaserA(Game& g, EnemyBullet& b);
+void RunStage20LaserB(Game& g, EnemyBullet& b);
+void RunSpiralShell(Game& g, EnemyBullet& b);
 // Stages 21 to 23: 16 the shell that ricochets off walls (dies on its eighth bounce), 17
 // the nozzles' flame.
 void RunRicochetShell(Game& g, EnemyBullet& b);

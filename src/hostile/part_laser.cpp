@@ -19,9 +19,8 @@ constexpr double kMuzzle = 63;
 }  // namespace
 
 void SpawnPartLaser(Game& g, const EnemyPart& p, int index, int width, double muzzleForward,
-                    double muzzleSide) {
-    const int slot =
-        SpawnEnemyBullet(g, true, kBulletLaser, true, p.x, p.y, 0, std::trunc(p.angle), -1);
+                    double muzzleSide, int type) {
+    const int slot = SpawnEnemyBullet(g, true, type, true, p.x, p.y, 0, std::trunc(p.angle), -1);
     if (slot < 0) return;
     EnemyBullet& b = g.enemyBullets.slots[slot];
     b.hostPart = int16_t(index);

@@ -1,5 +1,6 @@
 #pragma once
 // Inside the part frame: the behaviour of each part type, and what they share.
+#include "hostile/bullets.h"
 #include "hostile/part_state.h"
 
 struct Game;
@@ -14,9 +15,10 @@ void RunFixedGun(Game& g, EnemyPart& p, Enemy& host);       // types 1, 2, 5 and
 void RunPopUp(Game& g, EnemyPart& p, Enemy& host);          // types 3 and 4
 void RunFortressLaser(Game& g, EnemyPart& p, int index, Enemy& host);  // type 18
 // A laser (width 0: the harmless aiming line) from the muzzle ahead of the part, which it
-// follows and whose countdown is its strength; the muzzle may sit to one side.
+// follows and whose countdown is its strength. The walking tank's lasers have their own
+// types and muzzles off to the side.
 void SpawnPartLaser(Game& g, const EnemyPart& p, int index, int width, double muzzleForward,
-                    double muzzleSide = 0);
+                    double muzzleSide = 0, int type = kBulletLaser);
 
 // The fittings that do not aim.
 void RunHatchCover(Game& g, EnemyPart& p, Enemy& host);    // type 7

@@ -119,63 +119,6 @@ void DrawBlast(cairo_t* cr, int kind, int frame) {
     }
 }
 
-// A glow band across a w x h cell: the beam's cross-section, bright core, coloured halo.
-// `ripple` varies the brightness along the beam (0 = even), phase shifts it.
-void DrawBeamBand(cairo_t* cr, int w, int h, Rgb halo, double core, double ripple, int phase,
-                  uint32_t seed) {
-    FillBlack(cr, w, h);
-    PaintPixels(cr, 0, 0, w, h, [&](double px, double py) {
-        double v = (py - h / 2.0) / (h / 2.0);
-        double n = ripple > 0 ? Fbm(px / w * 3 + phase * 0.25, v * 1.5, seed, 3) : 0.5;
-        double glow = std::exp(-v * v * 5) * (1 - ripple + ripple * 2 * n);
-        double hot = std::exp(-v * v / (core * core));
-        Rgb c = Mix(halo, {1, 1, 1}, Clamp01(hot));
-        double k = Clamp01(glow * 0.9 + hot);
-        return Rgba{c.r * k, c.g * k, c.b * k, 1};
-    });
-}
-
-// The muzzle of a laser: a hot star of four to eight spikes, turning with the frame.
-void DrawLaserStar(cairo_t* cr, int w, Rgb halo, int frame) {
-    FillBlack(cr, w, w);
-    double c = w / 2.0, turn = frame * M_PI / 16;
-    PaintPixels(cr, 0, 0, w, w, [&](double px, double py) {
-        double x = px - c, y = py - c, r = std::hypot(x, y) / c, a = std::atan2(y, x) + turn;
-        double spikes = std::pow(std::fabs(std::cos(a * 2)), 12) * 0.8 +
-                        std::pow(std::fabs(std::cos(a * 4 + 0.4)), 20) * 0.4;
-        double v = std::exp(-r * r * 9) + spikes * std::exp(-r * 2.6) * (1 - r);
-        Rgb col = Mix(halo, {1, 1, 1}, Clamp01(std::exp(-r * r * 30)));
-        double k = Clamp01(v);
-        return Rgba{col.r * k, col.g * k, col.b * k, 1};
-    });
-}
-
-// Where a beam strikes: a flare splashing back from the point, with sparks (192 x 96).
-void DrawBeamFlare(cairo_t* cr, int frame) {
-    FillBlack(cr, 192, 96);
-    Lcg rng(1200 + frame);
-    PaintPixels(cr, 0, 0, 192, 96, [&](double px, double py) {
-        double x = (px - 96) / 96, y = (py - 48) / 48;
-        double back = x < 0 ? x * 0.6 : x * 1.8;
-        double r = std::hypot(back, y);
-        double n = Fbm(px * 0.06 + frame, py * 0.06, 1210, 3);
-        double v = std::exp(-r * r * 6) * (0.8 + 0.5 * n) + std::exp(-r * r * 40);
-        Rgb col = Mix({1.0, 0.25, 0.2}, {1, 0.95, 0.85}, Clamp01(std::exp(-r * r * 25)));
-        double k = Clamp01(v);
-        return Rgba{col.r * k, col.g * k, col.b * k, 1};
-    });
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    for (int i = 0; i < 10; ++i) {
-        double a = M_PI + rng.Range(-1.2, 1.2), len = rng.Range(20, 70);
-        double r0 = rng.Range(6, 20) + frame * 4;
-        cairo_move_to(cr, 96 + r0 * std::cos(a), 48 + r0 * 0.5 * std::sin(a));
-        cairo_line_to(cr, 96 + (r0 + len) * std::cos(a), 48 + (r0 + len) * 0.5 * std::sin(a));
-        cairo_set_line_width(cr, 1.5);
-        SetRgb(cr, {1.0, 0.7, 0.4}, 0.8);
-        cairo_stroke(cr);
-    }
-}
-
 // The searchlight beam: dashes running along it, dim amber while it searches and bright
 // red once it has the tank; each cell moves the dashes on by a quarter step.
 void DrawSightBeam(cairo_t* cr, int cell, bool alarm) {
@@ -274,7 +217,7 @@ void AddBulletSheets(SheetList& out) {
                        DrawLaserStar(cr, 96, {1.0, 0.25, 0.3}, cell);
                    }});
     out.push_back({"bullet/laser01hit.bmp", 4, 2, 2, 192, 96, [](cairo_t* cr, int cell) {
-                       DrawBeamFlare(cr, cell);
+                       DrawBeamFlare(cr, cell, {1.0, 0.25, 0.2});
                    }});
     out.push_back({"bullet/alarmhit.bmp", 4, 2, 2, 16, 16, [](cairo_t* cr, int cell) {
                        DrawLaserStar(cr, 16, {1.0, 0.2, 0.15}, cell);

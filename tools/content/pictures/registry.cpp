@@ -21,6 +21,7 @@ void AddBossStage4Sheets(SheetList& out);
 void AddBossStage8Sheets(SheetList& out);
 void AddBossStage12Sheets(SheetList& out);
 void AddBossStage16Sheets(SheetList& out);
+void AddBossStage20Sheets(SheetList& out);
 void AddBossStage24SkySheets(SheetList& out);
 void AddBossStage24GroundSheets(SheetList& out);
 void AddStage9Sheets(SheetList& out);
@@ -52,6 +53,7 @@ void RegisterAllSheets(SheetList& out) {
     AddBossStage8Sheets(out);
     AddBossStage12Sheets(out);
     AddBossStage16Sheets(out);
+    AddBossStage20Sheets(out);
     AddBossStage24SkySheets(out);
     AddBossStage24GroundSheets(out);
     AddStage9Sheets(out);

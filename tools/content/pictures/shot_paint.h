@@ -23,3 +23,12 @@ void DrawShellEnd(cairo_t* cr, int w, double k, uint32_t seed);
 // A big blast on black (additive), frame 0..3 of a w x w cell: a white-hot ball that turns
 // into a thinning fire ring; `scale` shrinks it inside the cell.
 void DrawBlastFrame(cairo_t* cr, int w, int frame, uint32_t seed, double scale);
+
+// A glow band across a w x h cell: the beam's cross-section, bright core, coloured halo.
+// `ripple` varies the brightness along the beam (0 = even), phase shifts it.
+void DrawBeamBand(cairo_t* cr, int w, int h, Rgb halo, double core, double ripple, int phase,
+                  uint32_t seed);
+// The muzzle of a laser: a hot star of spikes, turning with the frame (w x w, on black).
+void DrawLaserStar(cairo_t* cr, int w, Rgb halo, int frame);
+// Where a beam strikes: a flare splashing back from the point, with sparks (192 x 96).
+void DrawBeamFlare(cairo_t* cr, int frame, Rgb halo);
