@@ -12,8 +12,9 @@
 #ifdef TARKOVEN_HAVE_BENCHMARK
 #include <benchmark/benchmark.h>
 
+#include "bench_clock.h"
+
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -101,20 +102,14 @@ struct BossRun {
     }
 };
 
-double ThreadMicroseconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
-}
-
 void RunBossFrames(benchmark::State& state, BossRun& run) {
     double worst = 0;
     std::vector<double> frames;
     frames.reserve(size_t(state.max_iterations));
     for (auto _ : state) {
-        const double begin = ThreadMicroseconds();
+        const double begin = ThreadMicros();
         const bool going = RunStageFrame(*run.g);
-        const double us = ThreadMicroseconds() - begin;
+        const double us = ThreadMicros() - begin;
         if (us > worst) worst = us;
         frames.push_back(us);
         state.PauseTiming();

@@ -4,11 +4,12 @@
 #ifdef TARKOVEN_HAVE_BENCHMARK
 #include <benchmark/benchmark.h>
 
+#include "bench_clock.h"
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <memory>
 
 #include "core/game.h"
@@ -59,14 +60,6 @@ struct EnemyRun {
         FillNormalLayer(*g);
     }
 };
-
-// The processor time of this thread, in microseconds: on a shared machine the worst
-// frame by the clock mostly measures the other processes.
-double ThreadMicros() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
-}
 
 void BM_EnemyTableFull(benchmark::State& state) {
     EnemyRun run;

@@ -7,10 +7,11 @@
 #ifdef TARKOVEN_HAVE_BENCHMARK
 #include <benchmark/benchmark.h>
 
+#include "bench_clock.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -77,12 +78,6 @@ struct FactoryRun {
         PlaceObjects(*g);
     }
 };
-
-double ThreadMicros() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
-}
 
 // Every pass plays the same frames (the game is deterministic), so a frame's cost is the
 // least it took in any pass: what the machine's other load added drops out, and the worst

@@ -6,8 +6,9 @@
 #ifdef TARKOVEN_HAVE_BENCHMARK
 #include <benchmark/benchmark.h>
 
+#include "bench_clock.h"
+
 #include <algorithm>
-#include <ctime>
 #include <memory>
 
 #include "core/game.h"
@@ -88,12 +89,6 @@ struct FullTables {
     }
 };
 
-double ThreadMicroseconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return ts.tv_sec * 1e6 + ts.tv_nsec / 1e3;
-}
-
 void BM_HostileFullTables(benchmark::State& state) {
     // Three identical runs side by side: the same frame costs the same in each, so the
     // cheapest of the three is the frame's own cost without the machine's interruptions.
@@ -104,9 +99,9 @@ void BM_HostileFullTables(benchmark::State& state) {
         double best = 1e30;
         for (FullTables& t : runs) {
             t.Refill();
-            const double start = ThreadMicroseconds();
+            const double start = ThreadMicros();
             t.Frame();
-            best = std::min(best, ThreadMicroseconds() - start);
+            best = std::min(best, ThreadMicros() - start);
         }
         worst = std::max(worst, best);
         state.SetIterationTime(best / 1e6);

@@ -8,7 +8,8 @@
 #ifdef TARKOVEN_HAVE_BENCHMARK
 #include <benchmark/benchmark.h>
 
-#include <ctime>
+#include "bench_clock.h"
+
 #include <memory>
 
 #include "core/game.h"
@@ -88,18 +89,12 @@ struct SkyRun {
     }
 };
 
-double ThreadMicroseconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
-}
-
 void RunSkyFrames(benchmark::State& state, SkyRun& run) {
     double worst = 0;
     for (auto _ : state) {
-        const double begin = ThreadMicroseconds();
+        const double begin = ThreadMicros();
         RunStageFrame(*run.g);
-        const double us = ThreadMicroseconds() - begin;
+        const double us = ThreadMicros() - begin;
         if (us > worst) worst = us;
         state.PauseTiming();
         run.KeepGoing();

@@ -6,9 +6,10 @@
 #ifdef TARKOVEN_HAVE_BENCHMARK
 #include <benchmark/benchmark.h>
 
+#include "bench_clock.h"
+
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <memory>
 
 #include "core/game.h"
@@ -71,12 +72,6 @@ struct StageObjectRun {
         PlaceObjects(*g);
     }
 };
-
-double ThreadMicros() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
-}
 
 void BM_SearchlightStage(benchmark::State& state) {
     StageObjectRun run;
