@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/null_kit.h"
 #include "effects/effects.h"
 #include "effects/hazards.h"

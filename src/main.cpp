@@ -6,10 +6,10 @@
 #include <string>
 
 #include "core/command_line.h"
-#include "core/entry.h"
+#include "game/entry.h"
 #include "core/paths.h"
 #include "core/replay.h"
-#include "core/replay_run.h"
+#include "game/replay_run.h"
 #include "core/sdl_kit.h"
 
 namespace fs = std::filesystem;

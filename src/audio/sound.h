@@ -2,7 +2,7 @@
 // Sound effects, music and the engine noise. Gameplay and menus never play an effect
 // directly: they request it, and the requests of a frame are played together when the
 // frame ends, each id at most once.
-#include "core/game.h"
+#include "game/game.h"
 
 // Asks for effect `id` at the end of this frame. An id whose cool-down still runs is not
 // heard again; the cool-down is 8 frames, 16 for the fifth cannon's shot (id 11), which

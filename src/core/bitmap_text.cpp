@@ -1,6 +1,6 @@
 #include "core/bitmap_text.h"
 
-#include "core/game.h"
+#include "game/game.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/input.h"
 #include "core/replay.h"
 

@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/game.h"
+#include "game/game.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "core/key_binding.h"
 
-#include "core/game.h"
+#include "game/game.h"
 
 namespace {
 

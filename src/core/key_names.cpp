@@ -1,5 +1,5 @@
 #include "core/bitmap_text.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "core/input.h"
 
 namespace {

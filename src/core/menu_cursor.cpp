@@ -1,5 +1,5 @@
 #include "audio/sound.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "core/input.h"
 
 namespace {

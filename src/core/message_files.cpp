@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/game.h"
+#include "game/game.h"
 
 int ReadMessageLines(Game& g, const std::string& path, char (*lines)[kMessageLineSize], int count) {
     for (int i = 0; i < count; ++i) lines[i][0] = 0;

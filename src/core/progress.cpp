@@ -5,7 +5,7 @@
 #include <iterator>
 #include <new>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "player/status.h"
 #include "player/tank.h"
 

@@ -1,6 +1,6 @@
 #include "core/random.h"
 
-#include "core/game.h"
+#include "game/game.h"
 
 int NextRandom(RandomState& r) {
     r.state = r.state * 214013u + 2531011u;

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "persist/atomic_file.h"
 
 namespace {

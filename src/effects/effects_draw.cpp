@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "effects/blend.h"
 #include "effects/effects.h"
 #include "stage/camera.h"

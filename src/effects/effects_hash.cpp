@@ -1,5 +1,5 @@
 // Effects, hazards, wrecks and the HUD in the state fingerprint (images are left out).
-#include "core/state_hash.h"
+#include "game/state_hash.h"
 #include "effects/effects_state.h"
 #include "effects/hud_state.h"
 

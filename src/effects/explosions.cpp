@@ -2,7 +2,7 @@
 // distance, direction, speed, spin), because the rest of the stage draws from the same
 // source and replays must come out the same.
 #include "audio/sound.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "core/random.h"
 #include "effects/effects.h"
 #include "hostile/bullets.h"

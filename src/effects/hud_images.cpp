@@ -1,5 +1,5 @@
 // The panel and overlay pictures, loaded once with the common images.
-#include "core/game.h"
+#include "game/game.h"
 #include "effects/hud.h"
 
 namespace {

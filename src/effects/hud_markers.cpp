@@ -2,7 +2,7 @@
 // next to its wreck, and the arrows toward the stage's objectives.
 #include <algorithm>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "effects/hud_parts.h"
 #include "player/status.h"
 #include "stage/camera.h"

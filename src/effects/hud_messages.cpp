@@ -2,7 +2,7 @@
 // falling, the stage's opening words, low fuel, the enemy alarm, a fumbled grenade.
 #include <algorithm>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "effects/hud_parts.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/bitmap_text.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "effects/hud_parts.h"
 
 namespace {

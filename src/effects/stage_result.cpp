@@ -8,7 +8,7 @@
 
 #include "audio/sound.h"
 #include "core/bitmap_text.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "effects/hud_parts.h"
 #include "player/status.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/random.h"
 #include "stage/camera.h"
 #include "stage/geometry.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "audio/sound.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "core/stage_rows.h"
 #include "effects/effects.h"
 #include "enemy/boss_stage24_sky.h"

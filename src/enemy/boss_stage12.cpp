@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "enemy/boss_frame.h"
 #include "enemy/boss_types.h"
 #include "enemy/enemy_types.h"

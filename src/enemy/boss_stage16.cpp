@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "audio/sound.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "core/random.h"
 #include "effects/effects.h"
 #include "enemy/boss_frame.h"

@@ -2,7 +2,7 @@
 // legs turn to where it walks: it charges at the spot where it last saw the tank, backs off,
 // and charges again. While its lasers fire it creeps backward. Down to a third of its hit
 // points it enrages: its laser halves burst off and every other weapon opens up.
-#include "core/game.h"
+#include "game/game.h"
 #include "enemy/boss_frame.h"
 #include "enemy/boss_types.h"
 #include "enemy/enemy_behaviour.h"

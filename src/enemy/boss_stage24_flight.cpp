@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "audio/sound.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "enemy/boss_stage24_sky.h"
 #include "enemy/boss_frame.h"
 #include "enemy/enemy_table.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "audio/sound.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "effects/effects.h"
 #include "enemy/boss_frame.h"
 #include "enemy/boss_types.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "audio/sound.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "effects/effects.h"
 #include "enemy/boss_frame.h"
 #include "enemy/boss_stage24_sky.h"

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "audio/sound.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "core/random.h"
 #include "effects/effects.h"
 #include "enemy/boss_frame.h"

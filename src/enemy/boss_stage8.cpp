@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "audio/sound.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "enemy/boss_frame.h"
 #include "enemy/boss_types.h"
 #include "enemy/enemy_behaviour.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "enemy/enemy_table.h"
 #include "hostile/parts.h"
 #include "stage/camera.h"

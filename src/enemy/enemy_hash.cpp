@@ -1,5 +1,5 @@
 // The enemy table in the state fingerprint (images are left out).
-#include "core/state_hash.h"
+#include "game/state_hash.h"
 #include "enemy/enemy_state.h"
 
 void HashRecord(StateHasher& h, const EnemyState& t) {

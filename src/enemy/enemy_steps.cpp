@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "enemy/enemy_behaviour.h"
 #include "enemy/enemy_table.h"
 #include "stage/geometry.h"

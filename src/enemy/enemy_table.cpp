@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "audio/sound.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "stage/geometry.h"
 #include "stage/hit_tests.h"
 

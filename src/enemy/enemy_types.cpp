@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "audio/sound.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "enemy/boss_frame.h"
 #include "effects/wrecks.h"
 #include "enemy/enemy_behaviour.h"

@@ -3,7 +3,7 @@
 // sitting on cell edges, each firing within its own arc.
 #include <cmath>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "effects/effects.h"
 #include "enemy/enemy_behaviour.h"
 #include "enemy/enemy_table.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "effects/effects.h"
 #include "enemy/enemy_behaviour.h"
 #include "enemy/enemy_table.h"

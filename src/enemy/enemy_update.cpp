@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "enemy/enemy_behaviour.h"
 #include "enemy/enemy_table.h"
 #include "hostile/parts.h"

@@ -1,7 +1,7 @@
 // The stage graphics, by stage group: which picture fills which cells of which type row.
 #include "enemy/stage_graphics.h"
 
-#include "core/game.h"
+#include "game/game.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // which looks all round; the escort tank keeps its distance ahead of the moving gear wall.
 #include <cmath>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "enemy/boss_frame.h"
 #include "enemy/enemy_behaviour.h"
 #include "enemy/enemy_table.h"

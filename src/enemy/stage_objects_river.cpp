@@ -1,7 +1,7 @@
 // Stage 15: the river. Tiles of flowing water lie along it, each starting at its own
 // point of the flow so the tiles never pulse together; the river record is the still
 // stretch of water and banks they lie on. Neither can be shot or touched.
-#include "core/game.h"
+#include "game/game.h"
 #include "core/random.h"
 #include "enemy/enemy_types.h"
 #include "enemy/stage_objects.h"

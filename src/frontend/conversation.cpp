@@ -8,7 +8,7 @@
 #include "audio/sound.h"
 #include "core/bitmap_text.h"
 #include "core/frame.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "core/input.h"
 #include "frontend/scene_helpers.h"
 #include "frontend/scenes.h"

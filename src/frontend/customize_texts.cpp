@@ -1,6 +1,6 @@
 #include "frontend/customize_texts.h"
 
-#include "core/game.h"
+#include "game/game.h"
 
 void ReadBlockTexts(Game& g, const char* path, BlockTexts& out) {
     out = BlockTexts{};

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/bitmap_text.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "core/input.h"
 #include "persist/hiscores.h"
 

@@ -2,7 +2,7 @@
 // drawing a vehicle from the enemies' sheets.
 #include <cmath>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "frontend/museum.h"
 #include "frontend/scene_helpers.h"
 

@@ -7,7 +7,7 @@
 
 #include "audio/sound.h"
 #include "core/frame.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "core/input.h"
 #include "core/random.h"
 #include "frontend/scene_helpers.h"

@@ -3,7 +3,7 @@
 #include "audio/sound.h"
 #include "core/bitmap_text.h"
 #include "core/frame.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "core/input.h"
 #include "frontend/save_screens_list.h"
 #include "frontend/scene_helpers.h"

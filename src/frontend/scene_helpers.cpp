@@ -1,6 +1,6 @@
 #include "frontend/scene_helpers.h"
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/input.h"
 
 bool QuitToDesktop(const Game& g) {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "audio/sound.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "core/stage_rows.h"
 #include "hostile/bullets.h"
 #include "hostile/part_types.h"

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "audio/sound.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "effects/effects.h"
 #include "effects/hazards.h"
 #include "hostile/boss_parts.h"

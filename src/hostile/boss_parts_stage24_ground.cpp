@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "audio/sound.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "effects/effects.h"
 #include "hostile/boss_parts.h"
 #include "hostile/bullets.h"

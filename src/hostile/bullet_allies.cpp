@@ -1,6 +1,6 @@
 // Enemy bullets against the allied units: the records of the enemy table's upper layer
 // that fight on the tank's side. Blasts hurt every unit they cover on every frame.
-#include "core/game.h"
+#include "game/game.h"
 #include "enemy/enemy_table.h"
 #include "hostile/bullet_types.h"
 #include "stage/geometry.h"

@@ -3,7 +3,7 @@
 // reaches out until a wall stops it, and is cut short where it touches a unit or the tank.
 #include <cmath>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "enemy/enemy_state.h"
 #include "core/random.h"
 #include "hostile/bullet_types.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "effects/blend.h"
 #include "hostile/bullets.h"
 #include "stage/camera.h"

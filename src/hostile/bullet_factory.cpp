@@ -1,7 +1,7 @@
 // The machine fortress's own bullets: the shell that ricochets off walls (the bullet pass
 // does the bounce itself) and the flame puff the nozzles throw.
 #include "audio/sound.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "core/random.h"
 #include "effects/effects.h"
 #include "hostile/bullet_types.h"

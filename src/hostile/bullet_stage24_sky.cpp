@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "audio/sound.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "hostile/bullet_types.h"
 #include "hostile/bullets.h"
 #include "stage/camera.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "audio/sound.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "core/stage_rows.h"
 #include "hostile/bullet_types.h"
 #include "hostile/bullets.h"

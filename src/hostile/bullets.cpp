@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "audio/sound.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "hostile/bullet_types.h"
 #include "player/status.h"
 #include "stage/camera.h"

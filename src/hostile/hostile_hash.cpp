@@ -1,7 +1,7 @@
 #include "hostile/hostile_hash.h"
 
-#include "core/game.h"
-#include "core/state_hash.h"
+#include "game/game.h"
+#include "game/state_hash.h"
 
 namespace {
 

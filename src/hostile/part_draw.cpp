@@ -2,7 +2,7 @@
 // part's brightness and scale (times the host's), and the white flash of a hit.
 #include <cmath>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "effects/blend.h"
 #include "hostile/parts.h"
 #include "stage/camera.h"

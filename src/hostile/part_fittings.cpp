@@ -3,7 +3,7 @@
 // tank's machine gun and the gate covers.
 #include <cmath>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "effects/hazards.h"
 #include "hostile/bullets.h"
 #include "hostile/part_types.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "audio/sound.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "hostile/bullets.h"
 #include "hostile/part_types.h"
 #include "hostile/parts.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "hostile/parts.h"
 #include "stage/geometry.h"
 

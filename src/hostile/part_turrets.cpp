@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/random.h"
 #include "hostile/bullets.h"
 #include "hostile/part_types.h"

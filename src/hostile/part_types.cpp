@@ -1,5 +1,5 @@
 // Choosing a part's behaviour by its type.
-#include "core/game.h"
+#include "game/game.h"
 #include "hostile/boss_parts.h"
 #include "hostile/part_types.h"
 #include "hostile/parts.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "audio/sound.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "hostile/part_types.h"
 #include "player/shots.h"
 #include "stage/geometry.h"

@@ -1,7 +1,7 @@
 // Stage 24's shared part types: the routine is chosen by the host the part hangs on.
 #include "hostile/stage24_parts.h"
 
-#include "core/game.h"
+#include "game/game.h"
 #include "enemy/boss_stage24_sky.h"
 
 namespace {

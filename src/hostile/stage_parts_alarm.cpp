@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/random.h"
 #include "hostile/boss_parts.h"
 #include "hostile/bullets.h"

@@ -1,6 +1,6 @@
 // The machine fortress's own parts: the rods and spinning gears of its gear walls, and the
 // cover over a rising bunker, which opens as the bunker rises.
-#include "core/game.h"
+#include "game/game.h"
 #include "hostile/boss_parts.h"
 #include "hostile/part_types.h"
 #include "hostile/parts.h"

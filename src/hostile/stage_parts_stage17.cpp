@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "audio/sound.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "core/random.h"
 #include "effects/effects.h"
 #include "hostile/boss_parts.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "core/game.h"
+#include "game/game.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <limits>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "persist/atomic_file.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "persist/atomic_file.h"
 #include "persist/record_file.h"
 #include "player/player_state.h"

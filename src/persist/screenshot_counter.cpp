@@ -1,6 +1,6 @@
 #include "persist/screenshot_counter.h"
 
-#include "core/game.h"
+#include "game/game.h"
 #include "persist/record_file.h"
 
 namespace {

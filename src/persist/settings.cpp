@@ -6,7 +6,7 @@
 #include <limits>
 #include <optional>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "persist/atomic_file.h"
 
 namespace {

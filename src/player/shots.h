@@ -2,7 +2,7 @@
 // The player's side of everything that flies or blasts: 192 slots. Slots 0..95 are the
 // ground layer (updated after the tank), 96..191 the air layer (updated last); the
 // grenade lives in 96 and its blast in 97, the enemy code puts its blasts in 98..191.
-#include "core/game.h"
+#include "game/game.h"
 #include "player/player_state.h"
 #include "stage/geometry.h"
 

@@ -1,4 +1,4 @@
-#include "core/game.h"
+#include "game/game.h"
 #include "effects/blend.h"
 #include "player/shots.h"
 #include "stage/camera.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "audio/sound.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "effects/effects.h"
 #include "effects/wrecks.h"
 #include "player/tank.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "audio/sound.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "core/input.h"
 #include "effects/hazards.h"
 #include "enemy/enemy_table.h"

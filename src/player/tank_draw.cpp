@@ -1,6 +1,6 @@
 #include <cstdio>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "player/shots.h"
 #include "player/status.h"
 #include "player/tank.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "stage/geometry.h"
 
 bool IsViewFixed(const CameraState& cam) { return cam.fixedViewX >= 0; }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/game.h"
+#include "game/game.h"
 
 
 int NormalizeAngle(int a) {

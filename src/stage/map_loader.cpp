@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "enemy/enemy_table.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "stage/geometry.h"
 #include "stage/hit_tests.h"
 

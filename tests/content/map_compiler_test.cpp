@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "chip_layout.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "core/null_kit.h"
 #include "stage/map_loader.h"
 // The compiler is a build tool, not part of the game library: its sources are built in.

@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/entry.h"
+#include "game/entry.h"
 #include "core/frame.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "core/sdl_kit.h"
 #include "test_folder.h"
 

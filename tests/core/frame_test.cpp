@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "core/frame.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "core/null_kit.h"
 #include "core/scripted_input.h"
 #include "core/sdl_kit.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/input.h"
 #include "core/key_binding.h"
 #include "core/scripted_input.h"

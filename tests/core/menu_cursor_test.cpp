@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "audio/sound.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "core/input.h"
 #include "core/null_kit.h"
 #include "core/scripted_input.h"

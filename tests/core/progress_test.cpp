@@ -6,7 +6,7 @@
 #include <memory>
 #include <unistd.h>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/progress.h"
 #include "recording_kit.h"
 

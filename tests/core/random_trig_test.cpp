@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/null_kit.h"
 
 TEST(NextRandom, FirstValuesFromSeedOne) {

@@ -4,12 +4,12 @@
 #include <memory>
 #include <unistd.h>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/null_kit.h"
 #include "core/replay.h"
-#include "core/replay_run.h"
+#include "game/replay_run.h"
 #include "core/scripted_input.h"
-#include "core/state_hash.h"
+#include "game/state_hash.h"
 
 namespace fs = std::filesystem;
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "core/entry.h"
+#include "game/entry.h"
 #include "core/frame.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "core/input.h"
 #include "core/null_kit.h"
 #include "core/scripted_input.h"

@@ -1,6 +1,6 @@
 // The state fingerprint sees every part of the game that play changes, and nothing that
 // only depends on the kit.
-#include "core/state_hash.h"
+#include "game/state_hash.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/null_kit.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "core/bitmap_text.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "core/message_files.h"
 #include "recording_kit.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/random.h"
 #include "core/recording_kit.h"
 #include "effects/effects.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/bitmap_text.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "core/recording_kit.h"
 #include "effects/hud.h"
 #include "player/tank.h"

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/sdl_kit.h"
 #include "effects/hud.h"
-#include "stage/common_images.h"
-#include "stage/stage_flow.h"
+#include "game/common_images.h"
+#include "game/stage_flow.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "core/game.h"
-#include "core/invariants.h"
+#include "game/game.h"
+#include "game/invariants.h"
 #include "core/null_kit.h"
 #include "core/scripted_input.h"
-#include "core/state_hash.h"
+#include "game/state_hash.h"
 #include "enemy/enemy_table.h"
 #include "stage/geometry.h"
-#include "stage/stage_flow.h"
+#include "game/stage_flow.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <functional>
 #include <memory>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/null_kit.h"
 #include "enemy/enemy_table.h"
-#include "stage/stage_flow.h"
+#include "game/stage_flow.h"
 
 struct BossStageFixture : ::testing::Test {
     NullKit kit;

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "core/invariants.h"
+#include "game/invariants.h"
 #include "enemy_fixture.h"
 #include "hostile/bullets.h"
 #include "hostile/parts.h"

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "audio/sound_recorder.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "enemy/enemy_table.h"
 #include "player/tank.h"
-#include "stage/stage_flow.h"
+#include "game/stage_flow.h"
 
 namespace {
 

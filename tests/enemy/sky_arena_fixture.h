@@ -10,7 +10,7 @@
 #include "hostile/parts.h"
 #include "player/tank.h"
 #include "stage/camera.h"
-#include "stage/stage_flow.h"
+#include "game/stage_flow.h"
 
 // The pad as the test holds it: 1 down, 2 left, 4 right, 8 up, 16 the Shot button.
 struct HeldPad : InputSource {

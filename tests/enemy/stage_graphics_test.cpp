@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/kit_fixture.h"
 #include "enemy/enemy_table.h"
 #include "enemy/stage_graphics.h"

@@ -13,7 +13,7 @@
 #include "hostile/stage_parts.h"
 #include "player/tank.h"
 #include "stage/geometry.h"
-#include "stage/stage_flow.h"
+#include "game/stage_flow.h"
 
 namespace {
 

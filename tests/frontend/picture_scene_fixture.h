@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/bitmap_text.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "core/scripted_input.h"
 #include "core/sdl_kit.h"
 #include "test_folder.h"

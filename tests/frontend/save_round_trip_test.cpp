@@ -6,12 +6,12 @@
 #include <cstdint>
 
 #include "audio/sound.h"
-#include "core/entry.h"
+#include "game/entry.h"
 #include "core/frame.h"
 #include "core/input.h"
-#include "core/state_hash.h"
+#include "game/state_hash.h"
 #include "scene_fixture.h"
-#include "stage/stage_flow.h"
+#include "game/stage_flow.h"
 
 namespace {
 

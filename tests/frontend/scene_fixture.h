@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/input_state.h"
 #include "core/null_kit.h"
 #include "core/scripted_input.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/entry.h"
+#include "game/entry.h"
 #include "frontend/scenes.h"
 #include "frontend/title.h"
 #include "player/player_state.h"

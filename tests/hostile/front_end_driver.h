@@ -7,8 +7,8 @@
 // watched, so a test knows where the run is.
 #include <string>
 
-#include "core/entry.h"
-#include "core/game.h"
+#include "game/entry.h"
+#include "game/game.h"
 #include "core/input_state.h"
 #include "core/kit.h"
 

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/recording_kit.h"
 #include "hostile/bullets.h"
 #include "hostile/parts.h"

@@ -15,8 +15,8 @@
 #include <memory>
 #include <string>
 
-#include "core/entry.h"
-#include "core/game.h"
+#include "game/entry.h"
+#include "game/game.h"
 #include "core/input_state.h"
 #include "core/null_kit.h"
 #include "core/replay.h"

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/input.h"
 #include "core/sdl_kit.h"
 

@@ -7,14 +7,14 @@
 #include <memory>
 #include <vector>
 
-#include "core/entry.h"
-#include "core/game.h"
+#include "game/entry.h"
+#include "game/game.h"
 #include "core/input_state.h"
 #include "core/null_kit.h"
-#include "core/replay_run.h"
+#include "game/replay_run.h"
 #include "core/scripted_input.h"
 #include "core/sdl_kit.h"
-#include "core/state_hash.h"
+#include "game/state_hash.h"
 #include "test_folder.h"
 
 namespace fs = std::filesystem;

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/null_kit.h"
 #include "test_folder.h"
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/null_kit.h"
-#include "core/state_hash.h"
+#include "game/state_hash.h"
 #include "effects/effects.h"
 #include "effects/hazards.h"
 #include "effects/wrecks.h"

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/recording_kit.h"
 #include "player/shots.h"
 #include "player/status.h"

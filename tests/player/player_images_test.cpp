@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/kit_fixture.h"
 #include "effects/effects.h"
 #include "player/tank.h"

@@ -3,11 +3,11 @@
 
 #include <memory>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/input.h"
 #include "core/null_kit.h"
 #include "core/scripted_input.h"
-#include "core/state_hash.h"
+#include "game/state_hash.h"
 #include "effects/effects.h"
 #include "effects/wrecks.h"
 #include "player/shots.h"

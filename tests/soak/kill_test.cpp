@@ -19,9 +19,9 @@
 #include <thread>
 #include <vector>
 
-#include "core/entry.h"
-#include "core/game.h"
-#include "core/invariants.h"
+#include "game/entry.h"
+#include "game/game.h"
+#include "game/invariants.h"
 #include "core/null_kit.h"
 #include "core/scripted_input.h"
 #include "persist/collection.h"

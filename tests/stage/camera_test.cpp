@@ -5,7 +5,7 @@
 #include <cmath>
 #include <memory>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/null_kit.h"
 
 namespace {

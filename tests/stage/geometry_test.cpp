@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/null_kit.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/null_kit.h"
 #include "stage/fmf_builder.h"
 #include "test_folder.h"

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/input_state.h"
 #include "core/null_kit.h"
 #include "core/scripted_input.h"
-#include "stage/stage_flow.h"
+#include "game/stage_flow.h"
 
 namespace {
 

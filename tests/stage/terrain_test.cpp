@@ -6,7 +6,7 @@
 #include <memory>
 #include <random>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/null_kit.h"
 #include "stage/geometry.h"
 #include "stage/hit_tests.h"

@@ -20,12 +20,12 @@
 #include <memory>
 #include <vector>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/null_kit.h"
 #include "core/random.h"
 #include "enemy/enemy_table.h"
 #include "persist/balance_table.h"
-#include "stage/stage_flow.h"
+#include "game/stage_flow.h"
 
 namespace {
 

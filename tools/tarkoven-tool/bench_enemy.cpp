@@ -12,13 +12,13 @@
 #include <cstdlib>
 #include <memory>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/null_kit.h"
 #include "core/random.h"
 #include "enemy/enemy_table.h"
 #include "persist/balance_table.h"
 #include "stage/geometry.h"
-#include "stage/stage_flow.h"
+#include "game/stage_flow.h"
 
 namespace {
 

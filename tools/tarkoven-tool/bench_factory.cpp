@@ -15,13 +15,13 @@
 #include <memory>
 #include <vector>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/null_kit.h"
 #include "enemy/enemy_table.h"
 #include "persist/balance_table.h"
 #include "player/tank.h"
 #include "stage/geometry.h"
-#include "stage/stage_flow.h"
+#include "game/stage_flow.h"
 
 namespace {
 

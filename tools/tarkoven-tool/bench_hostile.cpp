@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/null_kit.h"
 #include "core/random.h"
 #include "hostile/bullets.h"

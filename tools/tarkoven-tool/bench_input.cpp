@@ -4,13 +4,13 @@
 
 #include <memory>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/input.h"
 #include "core/null_kit.h"
 #include "core/replay.h"
-#include "core/replay_run.h"
+#include "game/replay_run.h"
 #include "core/scripted_input.h"
-#include "core/state_hash.h"
+#include "game/state_hash.h"
 
 namespace {
 

@@ -12,13 +12,13 @@
 
 #include <memory>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/null_kit.h"
 #include "enemy/boss_stage24_sky.h"
 #include "enemy/enemy_table.h"
 #include "persist/balance_table.h"
 #include "player/tank.h"
-#include "stage/stage_flow.h"
+#include "game/stage_flow.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <cstdlib>
 #include <memory>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/null_kit.h"
 #include "core/sdl_kit.h"
 #include "persist/balance_table.h"
-#include "stage/common_images.h"
-#include "stage/stage_flow.h"
+#include "game/common_images.h"
+#include "game/stage_flow.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 
 #include "audio/sound.h"
 #include "audio/sound_state.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "core/null_kit.h"
 #include "core/progress.h"
 #include "core/random.h"
@@ -25,9 +25,9 @@
 #include "frontend/museum.h"
 #include "frontend/save_screens_list.h"
 #include "persist/balance_table.h"
-#include "stage/common_images.h"
+#include "game/common_images.h"
 #include "stage/map_loader.h"
-#include "stage/stage_flow.h"
+#include "game/stage_flow.h"
 #include "tool_verbs.h"
 
 namespace fs = std::filesystem;

@@ -16,7 +16,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "core/entry.h"
+#include "game/entry.h"
 #include "core/input.h"
 #include "core/scripted_input.h"
 #include "core/sdl_kit.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/null_kit.h"
 #include "stage/map_loader.h"
 #include "tool_verbs.h"

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "../content/chip_layout.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "core/null_kit.h"
 #include "stage/map_loader.h"
 #include "tool_verbs.h"

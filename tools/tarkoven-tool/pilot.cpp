@@ -20,7 +20,7 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/scripted_input.h"
 #include "core/sdl_kit.h"
 #include "frame_png.h"

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <queue>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/input_state.h"
 #include "enemy/enemy_state.h"
 #include "hostile/bullet_state.h"

@@ -8,8 +8,8 @@
 #include <regex>
 #include <sstream>
 
-#include "core/entry.h"
-#include "core/game.h"
+#include "game/entry.h"
+#include "game/game.h"
 #include "core/input.h"
 #include "core/input_state.h"
 #include "core/null_kit.h"

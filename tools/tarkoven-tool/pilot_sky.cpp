@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/input_state.h"
 #include "effects/effects_state.h"
 #include "enemy/boss_stage24_sky.h"

@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "core/game.h"
-#include "core/invariants.h"
+#include "game/game.h"
+#include "game/invariants.h"
 #include "core/replay.h"
-#include "core/replay_run.h"
-#include "core/state_hash.h"
+#include "game/replay_run.h"
+#include "game/state_hash.h"
 #include "soak.h"
 #include "tool_verbs.h"
 

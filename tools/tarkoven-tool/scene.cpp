@@ -14,8 +14,8 @@
 #include <memory>
 #include <string>
 
-#include "core/entry.h"
-#include "core/game.h"
+#include "game/entry.h"
+#include "game/game.h"
 #include "core/sdl_kit.h"
 #include "frontend/scenes.h"
 #include "tool_verbs.h"

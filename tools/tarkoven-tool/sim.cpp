@@ -15,14 +15,14 @@
 #include <memory>
 #include <string>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/null_kit.h"
 #include "core/progress.h"
 #include "core/random.h"
 #include "core/scripted_input.h"
 #include "input_script.h"
 #include "persist/balance_table.h"
-#include "stage/stage_flow.h"
+#include "game/stage_flow.h"
 #include "tool_verbs.h"
 
 namespace fs = std::filesystem;

@@ -33,11 +33,11 @@
 #include <unistd.h>
 #include <vector>
 
-#include "core/game.h"
-#include "core/invariants.h"
+#include "game/game.h"
+#include "game/invariants.h"
 #include "core/null_kit.h"
 #include "core/replay.h"
-#include "core/state_hash.h"
+#include "game/state_hash.h"
 #include "persist/save_slots.h"
 #include "soak.h"
 #include "tool_verbs.h"

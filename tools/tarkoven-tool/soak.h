@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "core/entry.h"
+#include "game/entry.h"
 #include "core/kit.h"
 #include "pilot.h"
 

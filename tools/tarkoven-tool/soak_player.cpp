@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "frontend/title.h"
 #include "soak.h"
 

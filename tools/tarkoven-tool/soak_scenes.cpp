@@ -1,7 +1,7 @@
 // Which scene the soak's program is in: the scene table's functions wrapped so that each
 // notes itself on entry and hands back to the flow on return. The table holds plain
 // functions, so the note lives here, one per process (the soak runs one program at a time).
-#include "core/game.h"
+#include "game/game.h"
 #include "frontend/title.h"
 #include "soak.h"
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "core/entry.h"
+#include "game/entry.h"
 #include "core/replay.h"
 #include "persist/settings.h"
 

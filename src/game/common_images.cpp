@@ -1,7 +1,7 @@
-#include "stage/common_images.h"
+#include "game/common_images.h"
 
 #include "core/bitmap_text.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "effects/effects.h"
 #include "effects/hud.h"
 #include "enemy/enemy_table.h"

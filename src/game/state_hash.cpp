@@ -1,6 +1,6 @@
-#include "core/state_hash.h"
+#include "game/state_hash.h"
 
-#include "core/game.h"
+#include "game/game.h"
 #include "hostile/hostile_hash.h"
 
 uint64_t StateHash(const Game& g) {

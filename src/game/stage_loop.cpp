@@ -3,7 +3,7 @@
 // bullets, the world above, air shots, then the screen composition.
 #include "audio/sound.h"
 #include "core/frame.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "core/input.h"
 #include "effects/effects.h"
 #include "effects/hud.h"
@@ -13,7 +13,7 @@
 #include "player/status.h"
 #include "player/tank.h"
 #include "stage/camera.h"
-#include "stage/stage_flow.h"
+#include "game/stage_flow.h"
 #include "stage/world_draw.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "core/replay_run.h"
+#include "game/replay_run.h"
 
 #include <atomic>
 #include <filesystem>
@@ -6,10 +6,10 @@
 #include <string>
 #include <unistd.h>
 
-#include "core/entry.h"
-#include "core/game.h"
+#include "game/entry.h"
+#include "game/game.h"
 #include "core/null_kit.h"
-#include "core/state_hash.h"
+#include "game/state_hash.h"
 
 namespace fs = std::filesystem;
 

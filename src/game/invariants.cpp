@@ -1,4 +1,4 @@
-#include "core/invariants.h"
+#include "game/invariants.h"
 
 #include <cmath>
 #include <cstring>
@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/game.h"
+#include "game/game.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "audio/sound_files.h"
 #include "core/bitmap_text.h"
 #include "core/frame.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "core/message_files.h"
 #include "effects/effects.h"
 #include "effects/hazards.h"
@@ -22,7 +22,7 @@
 #include "player/weapons.h"
 #include "stage/camera.h"
 #include "stage/map_loader.h"
-#include "stage/stage_flow.h"
+#include "game/stage_flow.h"
 #include "stage/stage_table.h"
 #include "stage/world_draw.h"
 

@@ -1,4 +1,4 @@
-#include "core/entry.h"
+#include "game/entry.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -6,7 +6,7 @@
 
 #include "audio/sound.h"
 #include "core/frame.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "core/input_state.h"
 #include "frontend/scenes.h"
 #include "persist/balance_table.h"
@@ -14,8 +14,8 @@
 #include "persist/hiscores.h"
 #include "persist/screenshot_counter.h"
 #include "stage/camera.h"
-#include "stage/common_images.h"
-#include "stage/stage_flow.h"
+#include "game/common_images.h"
+#include "game/stage_flow.h"
 #include "stage/world_draw.h"
 
 SceneTable GameScenes() {
