@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "game/game.h"
-#include "persist/atomic_file.h"
+#include "core/atomic_file.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "persist/atomic_file.h"
+#include "core/atomic_file.h"
 
 RecordValues ReadRecordValues(const std::string& path, int maxValues) {
     RecordValues r;

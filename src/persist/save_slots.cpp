@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "game/game.h"
-#include "persist/atomic_file.h"
+#include "core/atomic_file.h"
 #include "persist/record_file.h"
 #include "player/player_state.h"
 

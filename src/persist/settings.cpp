@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "game/game.h"
-#include "persist/atomic_file.h"
+#include "core/atomic_file.h"
 
 namespace {
 

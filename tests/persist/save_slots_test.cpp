@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/progress.h"
-#include "persist/atomic_file.h"
+#include "core/atomic_file.h"
 #include "persist/save_slots.h"
 #include "player/player_state.h"
 

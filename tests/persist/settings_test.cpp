@@ -5,7 +5,7 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "persist/atomic_file.h"
+#include "core/atomic_file.h"
 #include "persist/settings.h"
 
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-#include "persist/atomic_file.h"
+#include "core/atomic_file.h"
 
 #include <unistd.h>
 
