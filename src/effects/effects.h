@@ -1,6 +1,6 @@
 #pragma once
 // Explosions, smoke, sparks and flashes: 528 short-lived slots in three drawing layers.
-// They never touch play; the explosion presets also throw splinters as enemy bullets.
+// They never touch play; the explosion presets also throw harmless debris as enemy bullets.
 #include "effects/effects_state.h"
 
 struct Game;

@@ -250,9 +250,9 @@ void Debris(Game& g, EnemyBullet& b) {
         b.blend = 0;
         b.tick = 99;
         if (IsOffView(g, b.x, b.y, 60)) b.state = 0;
-        // Splinters hurt the tank and the allied units they strike, with the record's
-        // damage, until a wall catches them (state 3 ends their collision tests).
-        b.harmful = 1;
+        // Debris is only a look: it never hurts the tank or an allied unit. A wall
+        // still moves it to state 3, and it flies and smokes on until it stops.
+        b.harmful = 0;
         b.terrainMode = 1;
         int frames = 0;
         if (b.baseSpeed == 6.4) {

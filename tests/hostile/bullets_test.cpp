@@ -205,7 +205,7 @@ TEST_F(BulletsTest, ABlastHurtsTheTankOnceWhileItGrows) {
     EXPECT_EQ(b.state, 3);  // its circle reached the tank: hit once, and it goes on growing
     const int damage = g->player.status.stageDamage;
     EXPECT_EQ(damage, 49 / 2);
-    // The splinters of the hit's own explosion strike while the tank is still shielded.
+    // The next frame the tank is still shielded.
     BulletFrames(1);
     EXPECT_EQ(g->player.status.stageDamage, damage);
     g->player.status.invulnerability = 0;
@@ -255,19 +255,18 @@ TEST_F(BulletsTest, ExplosionSplintersFlyAtTheirOwnSpeedOnEveryDifficulty) {
     EXPECT_EQ(Bullet(0).speed, 10.8);
 }
 
-// Splinters hurt what they strike, the tank or an allied unit, with the bullet's own
-// damage, until a wall catches them; after that they only fly on and smoke.
-TEST_F(BulletsTest, SplintersHurtUntilAWallCatchesThem) {
+// Debris is a look only: whatever it flies through, the tank or an allied unit, in the
+// open or behind a wall, nobody loses a hit point, and it still flies on past them.
+TEST_F(BulletsTest, DebrisNeverHurtsWhatItFliesThrough) {
     struct Case {
         const char* name;
-        bool wall;    // a wall between the blast and what it strikes
+        bool wall;    // a wall between the blast and what it flies through
         bool allied;  // an allied unit stands in the way instead of the tank
-        bool hurts;
     } cases[] = {
-        {"the tank in the open", false, false, true},
-        {"the tank behind a wall", true, false, false},
-        {"an allied unit in the open", false, true, true},
-        {"an allied unit behind a wall", true, true, false},
+        {"the tank in the open", false, false},
+        {"the tank behind a wall", true, false},
+        {"an allied unit in the open", false, true},
+        {"an allied unit behind a wall", true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -277,7 +276,7 @@ TEST_F(BulletsTest, SplintersHurtUntilAWallCatchesThem) {
         g->enemies.upperCount = 0;
         for (int row = 16; row <= 21; ++row)
             g->map.terrain[row * StageMap::kColumns + 19] = c.wall ? 1 : 0;
-        // The blast 40 pixels left of the tank (y 640) or of the unit (y 560).
+        // The debris starts 40 pixels left of the tank (y 640) or of the unit (y 560).
         const double y = c.allied ? 560 : 640;
         Enemy& unit = g->enemies.records[kFirstAlliedUnit];
         if (c.allied) {
@@ -291,14 +290,22 @@ TEST_F(BulletsTest, SplintersHurtUntilAWallCatchesThem) {
         const int slot = SpawnEnemyBullet(*g, true, kBulletDebris, true, 600, y, 6.4, 0, -1);
         ASSERT_GE(slot, 0);
         BulletFrames(8);
-        // Struck or caught, the splinter has stopped testing and flies on past x 640.
-        EXPECT_EQ(Bullet(slot).state, 3);
+        EXPECT_EQ(Bullet(slot).harmful, 0);
+        EXPECT_NE(Bullet(slot).state, 0);
         EXPECT_GT(Bullet(slot).x, 640);
-        const int tankDamage = c.hurts && !c.allied ? 50 / 2 : 0;
-        EXPECT_EQ(g->player.status.stageDamage, tankDamage);
-        if (c.allied) {
-            EXPECT_EQ(unit.hitPoints, c.hurts ? 1000 - 50 * 10 / 16 : 1000);
-        }
+        // A wall catches it (state 3); in the open nothing stops it.
+        EXPECT_EQ(Bullet(slot).state, c.wall ? 3 : 2);
+        EXPECT_EQ(g->player.status.stageDamage, 0);
+        EXPECT_EQ(unit.hitPoints, c.allied ? 1000 : 0);
+    }
+    // A whole small explosion 40 pixels from the tank leaves it untouched, whatever the draws.
+    for (int k = 0; k < 16; ++k) {
+        ClearAllBullets(*g);
+        g->player.status = {};
+        for (int row = 16; row <= 21; ++row) g->map.terrain[row * StageMap::kColumns + 19] = 0;
+        ExplosionSmall(*g, 600, 640);
+        BulletFrames(60);
+        EXPECT_EQ(g->player.status.stageDamage, 0);
     }
 }
 
