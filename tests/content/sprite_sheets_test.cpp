@@ -168,3 +168,42 @@ TEST(SpriteSheets, OpeningsShowThePartsUnderThem) {
 }
 
 }  // namespace
+
+// Small enemies are drawn with a dark rim so that they stand out from every ground,
+// whatever its colour: nearly every pixel on the edge of their shape is dark.
+TEST(SpriteSheets, SmallEnemiesHaveADarkRim) {
+    const Cut small[] = {
+        {"enemy/teki00.bmp", 6, 3, 24, 24},      {"enemy/mine.png", 4, 2, 32, 32},
+        {"enemy/stage24/guardmine.bmp", 1, 1, 32, 32}, {"enemy/baku_butsu2.bmp", 4, 2, 32, 32},
+        {"enemy/yousai/yousai3.bmp", 1, 1, 80, 80}, {"enemy/yousai/yousai4.bmp", 1, 1, 80, 80},
+        {"enemy/yousai/yousai5.bmp", 1, 1, 80, 80}, {"enemy/yousai/yousai6.bmp", 1, 1, 48, 48},
+        {"enemy/gate/hou1.bmp", 1, 1, 48, 48},   {"enemy/teki09.bmp", 1, 1, 64, 64},
+    };
+    // Solid pixels; a soft halo outside the rim (the PNG mines) stays below this.
+    auto opaque = [](Uint32 p) { return (p >> 24) >= 200; };
+    for (const Cut& c : small) {
+        SCOPED_TRACE(c.path);
+        Surface s = LoadArgb(c.path);
+        ASSERT_TRUE(s) << IMG_GetError();
+        for (int cell = 0; cell < c.cells; ++cell) {
+            SCOPED_TRACE(cell);
+            int x0 = (cell % c.columns) * c.cellW, y0 = (cell / c.columns) * c.cellH;
+            int edge = 0, dark = 0;
+            for (int y = 1; y + 1 < c.cellH; ++y) {
+                for (int x = 1; x + 1 < c.cellW; ++x) {
+                    Uint32 p = Pixel(s.get(), x0 + x, y0 + y);
+                    if (!opaque(p)) continue;
+                    bool onEdge = false;
+                    for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                        onEdge |= !opaque(Pixel(s.get(), x0 + x + dx, y0 + y + dy));
+                    if (!onEdge) continue;
+                    ++edge;
+                    int luma = (((p >> 16) & 255) * 3 + ((p >> 8) & 255) * 6 + (p & 255)) / 10;
+                    if (luma < 70) ++dark;
+                }
+            }
+            ASSERT_GT(edge, 0);
+            EXPECT_GE(dark * 10, edge * 9) << dark << " of " << edge << " edge pixels dark";
+        }
+    }
+}

@@ -237,7 +237,7 @@ void AddEnemyBunkerSheets(SheetList& out) {
                        }});
     }
     out.push_back({"enemy/teki09.bmp", 1, 1, 1, 64, 64, [](cairo_t* cr, int) {
-                       DrawCrossTurret(cr);
+                       WithOutline(cr, {}, [&] { DrawCrossTurret(cr); });
                    }});
     out.push_back({"enemy/teki09part.bmp", 4, 2, 2, 96, 96, [](cairo_t* cr, int cell) {
                        DrawTurretCover(cr, cell);

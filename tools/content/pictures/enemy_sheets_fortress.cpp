@@ -303,27 +303,27 @@ void DrawGateGun(cairo_t* cr, int kind) {
 void AddEnemyFortressSheets(SheetList& out) {
     out.push_back({"enemy/yousai/yousai1.bmp", 1, 1, 1, 96, 96, [](cairo_t* cr, int) {
                        cairo_translate(cr, 48, 48);
-                       DrawCasemate(cr, 801);
+                       WithOutline(cr, {}, [&] { DrawCasemate(cr, 801); });
                    }});
     out.push_back({"enemy/yousai/yousai2.bmp", 1, 1, 1, 136, 136, [](cairo_t* cr, int) {
                        cairo_translate(cr, 68, 68);
-                       DrawLaserCasemate(cr);
+                       WithOutline(cr, {}, [&] { DrawLaserCasemate(cr); });
                    }});
     out.push_back({"enemy/yousai/yousai3.bmp", 1, 1, 1, 80, 80, [](cairo_t* cr, int) {
                        cairo_translate(cr, 40, 40);
-                       DrawRocketBattery(cr);
+                       WithOutline(cr, {}, [&] { DrawRocketBattery(cr); });
                    }});
     out.push_back({"enemy/yousai/yousai4.bmp", 1, 1, 1, 80, 80, [](cairo_t* cr, int) {
                        cairo_translate(cr, 40, 40);
-                       DrawMortarPit(cr);
+                       WithOutline(cr, {}, [&] { DrawMortarPit(cr); });
                    }});
     out.push_back({"enemy/yousai/yousai5.bmp", 1, 1, 1, 80, 80, [](cairo_t* cr, int) {
                        cairo_translate(cr, 40, 40);
-                       DrawDroneSilo(cr);
+                       WithOutline(cr, {}, [&] { DrawDroneSilo(cr); });
                    }});
     out.push_back({"enemy/yousai/yousai6.bmp", 1, 1, 1, 48, 48, [](cairo_t* cr, int) {
                        cairo_translate(cr, 24, 24);
-                       DrawSmallGun(cr, 18, kFortSteel, 840);
+                       WithOutline(cr, {}, [&] { DrawSmallGun(cr, 18, kFortSteel, 840); });
                    }});
     out.push_back({"enemy/yousai/yousai1parts.bmp", 1, 1, 1, 48, 16, [](cairo_t* cr, int) {
                        DrawCasemateBarrel(cr);
@@ -333,7 +333,7 @@ void AddEnemyFortressSheets(SheetList& out) {
                    }});
     out.push_back({"enemy/gate/hou1.bmp", 1, 1, 1, 48, 48, [](cairo_t* cr, int) {
                        cairo_translate(cr, 24, 24);
-                       DrawSmallGun(cr, 18, kGateSteel, 880);
+                       WithOutline(cr, {}, [&] { DrawSmallGun(cr, 18, kGateSteel, 880); });
                    }});
     out.push_back({"enemy/gate/hou2.bmp", 1, 1, 1, 64, 64, [](cairo_t* cr, int) {
                        DrawGateGun(cr, 2);

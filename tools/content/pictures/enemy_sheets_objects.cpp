@@ -288,13 +288,15 @@ void AddEnemyObjectSheets(SheetList& out) {
                        DrawFuelTank(cr);
                    }});
     out.push_back({"enemy/baku_butsu2.bmp", 4, 2, 2, 32, 32, [](cairo_t* cr, int cell) {
-                       DrawSmallExplosive(cr, cell);
+                       WithOutline(cr, {}, [&] { DrawSmallExplosive(cr, cell); });
                    }});
     out.push_back({"enemy/mine.png", 4, 2, 2, 32, 32, [](cairo_t* cr, int cell) {
-                       DrawMine(cr, cell);
+                       // A PNG keeps soft edges: a pale halo outside the rim shows the dark
+                       // disc on asphalt and dark earth too.
+                       WithOutline(cr, {1.0, {0.07, 0.06, 0.05}, 0.9, 1.4}, [&] { DrawMine(cr, cell); });
                    }});
     out.push_back({"enemy/stage24/guardmine.bmp", 1, 1, 1, 32, 32, [](cairo_t* cr, int) {
-                       DrawGuardMine(cr);
+                       WithOutline(cr, {}, [&] { DrawGuardMine(cr); });
                    }});
     out.push_back({"enemy/shadow1.bmp", 4, 2, 2, 64, 64, [](cairo_t* cr, int cell) {
                        DrawBlockShadow(cr, cell);

@@ -253,11 +253,18 @@ void DrawScoutCar(cairo_t* cr) {
 
 void AddEnemyVehicleSheets(SheetList& out) {
     out.push_back({"enemy/teki00.bmp", 6, 3, 2, 24, 24, [](cairo_t* cr, int cell) {
-                       DrawSoldier(cr, cell);
+                       // A dark rim keeps the small figure visible on roads and earth of its
+                       // own colours; drawn a little larger than its hit circles.
+                       WithOutline(cr, {1.0}, [&] {
+                           cairo_translate(cr, 12, 12);
+                           cairo_scale(cr, 1.25, 1.25);
+                           cairo_translate(cr, -12, -12);
+                           DrawSoldier(cr, cell);
+                       });
                    }});
     out.push_back({"enemy/real/real_b.bmp", 6, 3, 2, 96, 96, [](cairo_t* cr, int cell) {
                        cairo_translate(cr, 48, 48);
-                       if (cell == 5) DrawSidecar(cr);
+                       if (cell == 5) WithOutline(cr, {}, [&] { DrawSidecar(cr); });
                        else DrawCarrier(cr, cell);
                    }});
     out.push_back({"enemy/real/real_c.bmp", 4, 2, 2, 96, 96, [](cairo_t* cr, int cell) {

@@ -133,6 +133,40 @@ void Glow(cairo_t* cr, double x, double y, double r, Rgb c, double a) {
     cairo_pattern_destroy(p);
 }
 
+namespace {
+
+// Paints colour c through the mask `shape` stamped at every point of a ring of radius r
+// (and one of half that radius), which grows the shape by r in every direction.
+void StampGrown(cairo_t* cr, cairo_pattern_t* shape, double r, Rgb c, double alpha) {
+    cairo_push_group(cr);
+    constexpr int kSteps = 16;
+    for (double rr : {r, r * 0.5}) {
+        for (int i = 0; i < kSteps; ++i) {
+            double a = i * 2 * M_PI / kSteps;
+            cairo_save(cr);
+            cairo_translate(cr, rr * std::cos(a), rr * std::sin(a));
+            SetRgb(cr, c);
+            cairo_mask(cr, shape);
+            cairo_restore(cr);
+        }
+    }
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, alpha);
+}
+
+}  // namespace
+
+void WithOutline(cairo_t* cr, const OutlineLook& look, const std::function<void()>& draw) {
+    cairo_push_group(cr);
+    draw();
+    cairo_pattern_t* shape = cairo_pop_group(cr);
+    if (look.halo > 0) StampGrown(cr, shape, look.width + look.halo, look.haloColour, look.haloAlpha);
+    StampGrown(cr, shape, look.width, look.rim, look.rimAlpha);
+    cairo_set_source(cr, shape);
+    cairo_paint(cr);
+    cairo_pattern_destroy(shape);
+}
+
 void Rivet(cairo_t* cr, double x, double y, double r, Rgb base) {
     cairo_arc(cr, x, y, r, 0, 2 * M_PI);
     FillLit(cr, base, x - r, y - r, x + r, y + r, 0);

@@ -47,6 +47,19 @@ void FillLit(cairo_t* cr, Rgb base, double x0, double y0, double x1, double y1,
              double rim = 1.0);
 // A soft round glow: colour c at the centre with alpha a, fading to nothing at radius r.
 void Glow(cairo_t* cr, double x, double y, double r, Rgb c, double a);
+// Draws what `draw` paints with a dark rim round its whole outline, `width` pixels wide,
+// and outside that a pale halo `halo` pixels wide (0 for none; a colour-keyed file keeps
+// only what is at least half opaque, so give those no halo). Small enemies carry it so
+// that they stand out from every ground: the rim on light ground, the halo on dark.
+struct OutlineLook {
+    double width = 1.2;
+    Rgb rim{0.07, 0.06, 0.05};
+    double rimAlpha = 0.9;
+    double halo = 0;
+    Rgb haloColour{0.95, 0.92, 0.8};
+    double haloAlpha = 0.45;
+};
+void WithOutline(cairo_t* cr, const OutlineLook& look, const std::function<void()>& draw);
 // A small domed bolt head.
 void Rivet(cairo_t* cr, double x, double y, double r, Rgb base);
 
