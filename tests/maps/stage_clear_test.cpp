@@ -1,8 +1,9 @@
 // Every stage map is proven clearable: the pilot's stored input for it (tests/maps/pilot)
 // is turned into a replay of the whole program, from a saved game through the front end
-// into the stage, and `tarkoven-tool replay` must see the stage cleared. A change to the
-// game or a map that makes a stage unwinnable fails here; record the stage again with
-// `tarkoven-tool pilot tests/maps/pilot/stageN.txt --record` when the change is meant.
+// into the stage, the tank must survive it and `tarkoven-tool replay` must see the stage
+// cleared. A change to the game or a map that makes a stage unwinnable fails here; record
+// the stage again with `tarkoven-tool pilot tests/maps/pilot/stageN.txt --record` when the
+// change is meant.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -57,6 +58,9 @@ TEST_P(StageClear, ThePilotsInputClearsTheStage) {
     const ToolResult made = RunTool("pilot " + script.string() + " --out " + replay + " --home " + home);
     EXPECT_EQ(made.status, 0) << made.out;
     EXPECT_NE(made.out.find("\"reachedStage\": true"), std::string::npos) << made.out;
+    // A shell still in the air can destroy the tank after the last target falls: the
+    // player then sees GAME OVER, so that run is no clear.
+    EXPECT_NE(made.out.find("\"tankLost\": false"), std::string::npos) << made.out;
 
     const ToolResult played = RunTool("replay " + replay + " --home " + home);
     fs::remove_all(dir);

@@ -156,8 +156,10 @@ int RunPilotVerb(int argc, char** argv) {
     PilotRun run;
     if (record) {
         // The pilot is no player: where one way of fighting loses the tank, it tries the
-        // next. What is stored is the first run that clears the stage.
-        for (int attempt = 0; attempt < 2 * kWeaveCount && !run.cleared; ++attempt) {
+        // next. What is stored is the first run that clears the stage and keeps the tank
+        // (a shell still in the air after the clear can destroy it: GAME OVER, no clear).
+        const auto won = [](const PilotRun& r) { return r.cleared && !r.tankLost; };
+        for (int attempt = 0; attempt < 2 * kWeaveCount && !won(run); ++attempt) {
             Autopilot pilot;
             pilot.hold = attempt < kWeaveCount;
             pilot.weave = kWeaves[attempt % kWeaveCount];
@@ -165,11 +167,14 @@ int RunPilotVerb(int argc, char** argv) {
             run = RunPilot(game / "data", home, s, [&](const Game& g, int) { return pilot.Next(g); });
             fprintf(stderr, "pilot: %s, weave %d: %s after %zu frames, %d targets left\n",
                     pilot.hold ? "holding" : "driving on", pilot.weave,
-                    run.cleared ? "cleared" : run.tankLost ? "tank lost" : "not cleared", run.stageFrames.size(),
-                    run.targetsLeft);
+                    won(run)      ? "cleared"
+                    : run.cleared ? "cleared, then the tank lost"
+                    : run.tankLost ? "tank lost"
+                                   : "not cleared",
+                    run.stageFrames.size(), run.targetsLeft);
         }
         fs::remove_all(home, ec);
-        if (!run.cleared) {
+        if (!won(run)) {
             PrintRun(s, run);
             return 1;
         }
