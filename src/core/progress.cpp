@@ -6,8 +6,6 @@
 #include <new>
 
 #include "game/game.h"
-#include "player/status.h"
-#include "player/tank.h"
 
 namespace {
 
@@ -17,11 +15,6 @@ template <typename T>
 void ResetRecord(T& r) {
     r.~T();
     ::new (static_cast<void*>(&r)) T();
-}
-
-int32_t AddCapped(int32_t value, int32_t amount, int32_t cap) {
-    int64_t sum = int64_t(value) + amount;
-    return int32_t(std::min<int64_t>(sum, cap));
 }
 
 }  // namespace
@@ -53,27 +46,6 @@ void InitGlobals(Game& g) {
     ResetRecord(g.effects);
 }
 
-void ResetForTitle(Game& g) {
-    GameProgress& p = g.progress;
-    p.score = 0;
-    p.shownScore = 0;
-    p.money = 0;
-    p.rank = 0;
-    p.activeCrew = 0;
-    for (int k = 0; k < 5; ++k) {
-        p.upgradeLevel[k] = 1;
-        p.weaponLevel[k] = 1;
-        p.crewHitPointsMax[k] = int16_t(kCrewFullHitPoints[k]);
-        p.crewHitPoints[k] = kCrewFullHitPoints[k];
-    }
-    p.armour = 1000.0;
-    p.tankSpeed = 1.6;
-    p.fuel = kFullFuel;
-    g.player.status.incomingSlot = 0;
-    g.player.status.lastCrewSlot = 0;
-    ResetTankForNewGame(g);
-}
-
 int16_t ComputeCrewPair(const int16_t crew[3]) {
     switch (crew[1] + crew[2]) {
         case 3: return 0;                                  // {1,2}
@@ -87,20 +59,3 @@ int16_t ComputeCrewPair(const int16_t crew[3]) {
 }
 
 void ComputeCrewPair(Game& g) { g.progress.crewPair = ComputeCrewPair(g.progress.crew); }
-
-void NewGameInit(Game& g) {
-    // Nothing of the last game carries over: no hand-over, repair or message under way,
-    // the tank whole, its fuel-out count and the frame count at 0.
-    ResetPlayerForNewGame(g);
-    g.stage.frameCounter = 0;
-    ComputeCrewPair(g);
-    LoadGameImages(g);
-}
-
-void AddScore(Game& g, int32_t points) {
-    g.progress.score = AddCapped(g.progress.score, points, kMaxScore);
-}
-
-void AddMoney(Game& g, int32_t amount) {
-    g.progress.money = AddCapped(g.progress.money, amount, kMaxMoney);
-}

@@ -59,10 +59,6 @@ struct Game;
 
 // Display start: trig tables, every per-run record to its start value, difficulty NORMAL.
 void InitGlobals(Game& g);
-// Every visit of the title: score, money, rank, upgrades, hit points and fuel of a new game.
-void ResetForTitle(Game& g);
-// After the title and the crew selection, before the first stage.
-void NewGameInit(Game& g);
 // Numbers the pairs {1,2}, {1,3}, {1,4}, {2,3}, {2,4}, {3,4} in crew slots 1 and 2 as 0..5.
 int16_t ComputeCrewPair(const int16_t crew[3]);
 void ComputeCrewPair(Game& g);
@@ -70,5 +66,9 @@ void LoadGameImages(Game& g);
 void FreeGameImages(Game& g);
 
 // Score and money never pass 99 999 999.
-void AddScore(Game& g, int32_t points);
-void AddMoney(Game& g, int32_t amount);
+inline int32_t AddCapped(int32_t value, int32_t amount, int32_t cap) {
+    const int64_t sum = int64_t(value) + amount;
+    return int32_t(sum < cap ? sum : cap);
+}
+inline void AddScore(GameProgress& p, int32_t points) { p.score = AddCapped(p.score, points, kMaxScore); }
+inline void AddMoney(GameProgress& p, int32_t amount) { p.money = AddCapped(p.money, amount, kMaxMoney); }

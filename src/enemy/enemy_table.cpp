@@ -180,7 +180,7 @@ void DamageEnemy(Game& g, Enemy& e, int n) {
         e.hitFlash = 128;
     } else {
         e.state = 3;
-        AddScore(g, e.score);
+        AddScore(g.progress, e.score);
     }
 }
 

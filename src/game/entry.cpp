@@ -15,6 +15,7 @@
 #include "persist/screenshot_counter.h"
 #include "stage/camera.h"
 #include "game/common_images.h"
+#include "game/new_game.h"
 #include "game/stage_flow.h"
 #include "stage/world_draw.h"
 

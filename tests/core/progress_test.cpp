@@ -8,6 +8,7 @@
 
 #include "game/game.h"
 #include "core/progress.h"
+#include "game/new_game.h"
 #include "recording_kit.h"
 
 namespace fs = std::filesystem;
@@ -194,12 +195,12 @@ TEST(Progress, InitGlobalsClearsTheRunButKeepsSettings) {
 TEST(Progress, ScoreAndMoneyStopAtTheCap) {
     NullKit kit;
     auto g = std::make_unique<Game>(kit);
-    AddScore(*g, 99999000);
-    AddScore(*g, 5000);
+    AddScore(g->progress, 99999000);
+    AddScore(g->progress, 5000);
     EXPECT_EQ(g->progress.score, kMaxScore);
-    AddMoney(*g, 2147483647);  // no overflow on the way to the cap
+    AddMoney(g->progress, 2147483647);  // no overflow on the way to the cap
     EXPECT_EQ(g->progress.money, kMaxMoney);
-    AddMoney(*g, -1000);       // a purchase
+    AddMoney(g->progress, -1000);       // a purchase
     EXPECT_EQ(g->progress.money, kMaxMoney - 1000);
 }
 

@@ -20,6 +20,7 @@
 #include "game/game.h"
 #include "core/null_kit.h"
 #include "core/progress.h"
+#include "game/new_game.h"
 #include "core/random.h"
 #include "frontend/game_over_common.h"
 #include "frontend/museum.h"

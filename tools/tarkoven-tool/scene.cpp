@@ -16,6 +16,7 @@
 
 #include "game/entry.h"
 #include "game/game.h"
+#include "game/new_game.h"
 #include "core/sdl_kit.h"
 #include "frontend/scenes.h"
 #include "tool_verbs.h"

@@ -18,6 +18,7 @@
 #include "game/game.h"
 #include "core/null_kit.h"
 #include "core/progress.h"
+#include "game/new_game.h"
 #include "core/random.h"
 #include "core/scripted_input.h"
 #include "input_script.h"
