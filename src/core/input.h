@@ -35,11 +35,6 @@ void MenuPointerUpdate(Game& g);
 // update warps the system pointer back to every frame; the pad's stick offsets it.
 void AimPointerUpdate(Game& g);
 
-// Vertical menu of `count` entries, entry i on rows top + i*step .. + height - 1.
-// Returns the new cursor; -1 when the pointer is over no entry.
-int16_t MenuCursor(Game& g, int count, int top, int step, int current, bool withSound,
-                   int height);
-
 // The first bindable key down now, or 0.
 int GetBindableKey(Game& g);
 // The name of a key code without its prefix ("RETURN", "NUMPAD7"), or nullptr.

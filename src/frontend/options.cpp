@@ -6,6 +6,7 @@
 #include "core/bitmap_text.h"
 #include "game/game.h"
 #include "core/input.h"
+#include "frontend/menu_cursor.h"
 #include "core/key_binding.h"
 #include "frontend/title.h"
 

@@ -5,6 +5,7 @@
 #include "core/frame.h"
 #include "game/game.h"
 #include "core/input.h"
+#include "frontend/menu_cursor.h"
 #include "frontend/save_screens_list.h"
 #include "frontend/scene_helpers.h"
 #include "frontend/scenes.h"

@@ -4,6 +4,7 @@
 #include "core/bitmap_text.h"
 #include "game/game.h"
 #include "core/input.h"
+#include "frontend/menu_cursor.h"
 #include "frontend/scene_helpers.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "core/frame.h"
 #include "game/game.h"
 #include "core/input.h"
+#include "frontend/menu_cursor.h"
 #include "core/key_binding.h"
 #include "frontend/scene_helpers.h"
 #include "frontend/scenes.h"

@@ -5,6 +5,7 @@
 #include "audio/sound.h"
 #include "game/game.h"
 #include "core/input.h"
+#include "frontend/menu_cursor.h"
 #include "core/null_kit.h"
 #include "core/scripted_input.h"
 

@@ -1,3 +1,5 @@
+#include "frontend/menu_cursor.h"
+
 #include "audio/sound.h"
 #include "game/game.h"
 #include "core/input.h"
