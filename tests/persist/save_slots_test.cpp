@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/progress.h"
-#include "core/atomic_file.h"
+#include "full_disk.h"
 #include "persist/save_slots.h"
 #include "player/player_state.h"
 
@@ -66,7 +66,7 @@ TEST_F(SaveSlots, TheSlotFileHoldsThirtyNumbersEachFollowedByASpace) {
     ASSERT_TRUE(SaveSlot(ExampleGame(), ExampleDate(), Folder(), 5));
     EXPECT_TRUE(fs::exists(dir / "sav" / "save05.dat"));
     EXPECT_EQ(Get(5), kExampleLine);
-    EXPECT_FALSE(fs::exists(dir / "sav" / "save05.dat.tmp"));
+    for (const auto& e : fs::directory_iterator(dir / "sav")) EXPECT_EQ(e.path().filename(), "save05.dat");
 }
 
 TEST_F(SaveSlots, ASavedGameLoadsBackWhole) {
@@ -197,7 +197,7 @@ TEST_F(SaveSlots, ASaveInterruptedBeforeTheRenameKeepsTheOldSlot) {
     later.stage = 5;
     {
         // The crash: half the new line written to the temporary file, no rename.
-        std::ofstream(SaveSlotPath(Folder(), 4) + ".tmp") << SaveSlotLine(later, ExampleDate()).substr(0, 20);
+        std::ofstream(dir / "sav" / ".save04.dat.Qw3rTy.tmp") << SaveSlotLine(later, ExampleDate()).substr(0, 20);
     }
     EXPECT_EQ(Get(4), kExampleLine);
     GameProgress p;
@@ -205,13 +205,13 @@ TEST_F(SaveSlots, ASaveInterruptedBeforeTheRenameKeepsTheOldSlot) {
     ASSERT_TRUE(LoadSlot(p, status, Folder(), 4));
     EXPECT_EQ(p.stage, 2);
 
-    // A write that fails (here the temporary cannot be made) reports it and keeps the slot.
-    fs::remove(SaveSlotPath(Folder(), 4) + ".tmp");
-    fs::create_directory(SaveSlotPath(Folder(), 4) + ".tmp");
-    EXPECT_FALSE(SaveSlot(later, ExampleDate(), Folder(), 4));
+    // A write that fails (here the disk is full) reports it and keeps the slot.
+    {
+        FullDisk full(10);
+        EXPECT_FALSE(SaveSlot(later, ExampleDate(), Folder(), 4));
+    }
     EXPECT_EQ(Get(4), kExampleLine);
 
-    fs::remove(SaveSlotPath(Folder(), 4) + ".tmp");
     ASSERT_TRUE(SaveSlot(later, ExampleDate(), Folder(), 4));
     ASSERT_TRUE(LoadSlot(p, status, Folder(), 4));
     EXPECT_EQ(p.stage, 5);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "core/atomic_file.h"
+#include "full_disk.h"
 #include "persist/settings.h"
 
 namespace fs = std::filesystem;
@@ -194,12 +195,12 @@ TEST_F(SettingsFiles, AnInterruptedSaveLeavesTheOldFile) {
     }
     EXPECT_EQ(Get("mouse.dat"), "7\n");
     EXPECT_EQ(Load().mouseSensitivity, 7);
-    EXPECT_FALSE(fs::exists(dir / "mouse.dat.tmp"));
+    for (const auto& e : fs::directory_iterator(dir)) EXPECT_EQ(e.path().filename(), "mouse.dat");
 }
 
 TEST_F(SettingsFiles, AStaleTemporaryDoesNotConfuseLoading) {
     Put("mouse.dat", "7\n");
-    Put("mouse.dat.tmp", "1");  // left by a crash between write and rename
+    Put(".mouse.dat.x1Y2z3.tmp", "1");  // left by a crash between write and rename
     EXPECT_EQ(Load().mouseSensitivity, 7);
     Settings s;
     s.mouseSensitivity = 2;
@@ -209,12 +210,35 @@ TEST_F(SettingsFiles, AStaleTemporaryDoesNotConfuseLoading) {
 
 TEST_F(SettingsFiles, AFailedWriteIsReportedAndKeepsTheOldFile) {
     Put("mouse.dat", "7\n");
-    fs::create_directory(dir / "mouse.dat.tmp");  // the temporary cannot be created
     Settings s;
-    s.mouseSensitivity = 2;
-    EXPECT_FALSE(SaveSettings(s, dir.string()));
+    s.mouseSensitivity = 10;
+    {
+        FullDisk full(2);  // "10\n" does not fit
+        EXPECT_FALSE(SaveSettings(s, dir.string()));
+    }
     EXPECT_EQ(Get("mouse.dat"), "7\n");
-    EXPECT_EQ(Get("volumese.dat"), "80\n");  // the other files are still written
+
+    // A folder where a file should be is left alone; the other files are still written.
+    fs::create_directory(dir / "confKey3.dat");
+    EXPECT_FALSE(SaveSettings(s, dir.string()));
+    EXPECT_TRUE(fs::is_directory(dir / "confKey3.dat"));
+    EXPECT_EQ(Get("mouse.dat"), "10\n");
+    EXPECT_EQ(Get("confKey6.dat"), "16\n");
+}
+
+TEST_F(SettingsFiles, ALinkedSettingsFileIsWrittenThroughItsLink) {
+    fs::create_directories(dir / "dotfiles");
+    std::ofstream(dir / "dotfiles" / "confKey0.dat") << "44\n";
+    fs::create_symlink(dir / "dotfiles" / "confKey0.dat", dir / "confKey0.dat");
+    Settings s = Load();
+    EXPECT_EQ(s.keyBinding[0], 44);
+    s.keyBinding[0] = 45;
+    ASSERT_TRUE(SaveSettings(s, dir.string()));
+    EXPECT_TRUE(fs::is_symlink(dir / "confKey0.dat"));
+    std::ifstream in(dir / "dotfiles" / "confKey0.dat");
+    int v = 0;
+    in >> v;
+    EXPECT_EQ(v, 45);
 }
 
 }  // namespace

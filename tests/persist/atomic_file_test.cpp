@@ -1,0 +1,195 @@
+// Writing files whole: what the target may be, who else may be writing it, and what a
+// failed or refused write leaves behind.
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+
+#include "full_disk.h"
+#include "core/atomic_file.h"
+#include "test_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class WholeFile : public testing::Test {
+protected:
+    void SetUp() override {
+        dir = OwnTestFolder();
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    static std::string Read(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    // Everything in the folder but what the test made: a writer's temporary left behind.
+    int Leftovers(int made) const {
+        int n = 0;
+        for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++n;
+        return n - made;
+    }
+
+    fs::path dir;
+};
+
+struct stat Lstat(const fs::path& p) {
+    struct stat st {};
+    lstat(p.c_str(), &st);
+    return st;
+}
+
+TEST_F(WholeFile, ATargetThatIsNoRegularFileIsRefusedAndStaysWhatItWas) {
+    struct Case {
+        const char* what;
+        bool (*make)(const fs::path&);
+    } cases[] = {
+        {"folder", [](const fs::path& p) { return fs::create_directory(p); }},
+        {"pipe", [](const fs::path& p) { return mkfifo(p.c_str(), 0600) == 0; }},
+        {"socket",
+         [](const fs::path& p) {
+             const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un a{};
+             a.sun_family = AF_UNIX;
+             if (p.string().size() >= sizeof a.sun_path) return false;
+             p.string().copy(a.sun_path, sizeof a.sun_path - 1);
+             const bool ok = bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+             close(fd);
+             return ok;
+         }},
+        // The same device numbers as the "full" device; made here, never touched there.
+        {"character device",
+         [](const fs::path& p) { return geteuid() == 0 && mknod(p.c_str(), S_IFCHR | 0600, makedev(1, 7)) == 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path target = dir / "target.dat";
+        const fs::path link = dir / "link.dat";
+        fs::remove_all(target);
+        fs::remove_all(link);
+        if (!c.make(target)) {
+            if (std::string(c.what) == "character device") continue;  // only root may make one
+            FAIL() << "could not make the target";
+        }
+        fs::create_symlink(target, link);
+        const struct stat before = Lstat(target);
+        EXPECT_NE(WholeFileTargetProblem(target.string()), "");
+        EXPECT_NE(WholeFileTargetProblem(link.string()), "");
+        EXPECT_FALSE(WriteFileWhole(target.string(), "1\n"));
+        EXPECT_FALSE(WriteFileWhole(link.string(), "1\n"));  // nor through a link to it
+        const struct stat after = Lstat(target);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_rdev, before.st_rdev);
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(Leftovers(2), 0);
+    }
+}
+
+TEST_F(WholeFile, ALinkIsWrittenThroughAndStaysALink) {
+    fs::create_directories(dir / "elsewhere");
+    std::ofstream(dir / "elsewhere" / "mouse.dat") << "3\n";
+    fs::create_symlink("elsewhere/mouse.dat", dir / "mouse.dat");  // relative, as people make them
+    fs::create_symlink("mouse.dat", dir / "again.dat");            // a link to the link
+    fs::create_symlink("elsewhere/new.dat", dir / "new.dat");      // a link to nothing yet
+
+    EXPECT_EQ(WholeFileTargetProblem((dir / "mouse.dat").string()), "");
+    ASSERT_TRUE(WriteFileWhole((dir / "mouse.dat").string(), "7\n"));
+    ASSERT_TRUE(WriteFileWhole((dir / "again.dat").string(), "8\n"));
+    ASSERT_TRUE(WriteFileWhole((dir / "new.dat").string(), "9\n"));
+    for (const char* name : {"mouse.dat", "again.dat", "new.dat"}) EXPECT_TRUE(fs::is_symlink(dir / name)) << name;
+    EXPECT_EQ(Read(dir / "elsewhere" / "mouse.dat"), "8\n");
+    EXPECT_EQ(Read(dir / "elsewhere" / "new.dat"), "9\n");
+    EXPECT_EQ(Leftovers(4), 0);
+}
+
+TEST_F(WholeFile, ARewrittenFileKeepsItsPermissions) {
+    const fs::path p = dir / "score0.dat";
+    std::ofstream(p) << "1\n";
+    fs::permissions(p, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(WriteFileWhole(p.string(), "2\n"));
+    EXPECT_EQ(fs::status(p).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(WholeFile, TwoWritersAtOnceNeverLeaveATornFile) {
+    const fs::path p = dir / "save00.dat";
+    const std::string a(300, 'a'), b(200, 'b');
+    std::atomic<bool> done{false};
+    std::atomic<int> torn{0}, failed{0};
+    auto writer = [&](const std::string& content) {
+        for (int i = 0; i < 400; ++i)
+            if (!WriteFileWhole(p.string(), content)) ++failed;
+    };
+    std::thread reader([&] {
+        while (!done) {
+            const std::string now = Read(p);
+            if (!now.empty() && now != a && now != b) ++torn;
+        }
+    });
+    std::thread one(writer, a), two(writer, b);
+    one.join();
+    two.join();
+    done = true;
+    reader.join();
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(torn, 0);
+    EXPECT_EQ(Leftovers(1), 0);
+}
+
+TEST_F(WholeFile, ANewFileNeverTakesTheNameOfOneThatExists) {
+    const fs::path p = dir / "SS0001.bmp";
+    {
+        AtomicFile f(p.string());
+        f.Write("first");
+        EXPECT_EQ(f.CommitAsNew(), AtomicFile::Result::kWritten);
+    }
+    {
+        AtomicFile f(p.string());
+        f.Write("second");
+        EXPECT_EQ(f.CommitAsNew(), AtomicFile::Result::kNameTaken);
+    }
+    EXPECT_EQ(Read(p), "first");
+    EXPECT_EQ(Leftovers(1), 0);
+}
+
+TEST_F(WholeFile, AFullDiskKeepsTheOldFileAndLeavesNothingBehind) {
+    const fs::path p = dir / "zukan.dat";
+    std::ofstream(p) << "old\n";
+    {
+        FullDisk full(8);
+        EXPECT_FALSE(WriteFileWhole(p.string(), std::string(64, '2') + "\n"));
+    }
+    EXPECT_EQ(Read(p), "old\n");
+    EXPECT_EQ(Leftovers(1), 0);
+    // An interrupted writer: its temporary goes, its content never shows.
+    {
+        AtomicFile f(p.string());
+        f.Write("new\n");
+    }
+    EXPECT_EQ(Read(p), "old\n");
+    EXPECT_EQ(Leftovers(1), 0);
+}
+
+TEST_F(WholeFile, OnlyTheWritersOwnStaleTemporariesAreRemoved) {
+    const char* stale[] = {".zukan.dat.Ab12Cd.tmp", ".save07.dat.zzzzzz.tmp"};
+    const char* kept[] = {"zukan.dat", "zukan.dat.tmp", "notes.tmp", ".hidden", ".x.tmp"};
+    for (const char* n : stale) std::ofstream(dir / n) << "cut";
+    for (const char* n : kept) std::ofstream(dir / n) << "mine";
+    RemoveStaleTemporaries(dir.string());
+    for (const char* n : stale) EXPECT_FALSE(fs::exists(dir / n)) << n;
+    for (const char* n : kept) EXPECT_TRUE(fs::exists(dir / n)) << n;
+}
+
+}  // namespace
