@@ -2,9 +2,7 @@
 
 #include <cstring>
 
-#ifndef TARKOVEN_VERSION
-#define TARKOVEN_VERSION "unknown"
-#endif
+#include "core/source_revision.h"
 
 namespace {
 
@@ -96,4 +94,6 @@ std::string UsageText() {
            "(by default ~/.local/share/tarkoven).\n";
 }
 
-std::string VersionText() { return std::string("tarkoven ") + TARKOVEN_VERSION + "\n"; }
+std::string VersionText() {
+    return std::string("tarkoven ") + GameVersion() + " (source revision " + SourceRevision() + ")\n";
+}

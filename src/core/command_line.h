@@ -21,5 +21,5 @@ CommandLine ParseCommandLine(int argc, const char* const* argv);
 // The usage text, for --help and (on the error stream) for a bad command line.
 std::string UsageText();
 
-// "tarkoven VERSION".
+// "tarkoven VERSION (source revision REVISION)".
 std::string VersionText();

@@ -41,6 +41,16 @@ std::string Absolute(const std::string& p) {
 // A data folder holds its manifests; a game folder holds a data folder.
 bool LooksLikeDataFolder(const fs::path& p) { return IsFolder(p / "manifest") || IsFile(p / "balance.txt"); }
 
+// An installed game's data, from the binary's folder: the games layout (PREFIX/games
+// or PREFIX/bin beside PREFIX/share/games), then the plain one earlier installs used.
+const char* const kInstalledData[] = {"../share/games/tarkoven/data", "../share/tarkoven/data"};
+
+std::string InstalledDataFolder(const fs::path& program) {
+    for (const char* p : kInstalledData)
+        if (IsFolder(program / p)) return Absolute((program / p).string());
+    return "";
+}
+
 }  // namespace
 
 FolderEnvironment ProcessFolderEnvironment(const std::string& programFolder) {
@@ -63,12 +73,12 @@ bool FindGameFolders(const FolderEnvironment& env, const std::string& dataOption
         out.data = Absolute(d.string());
     } else if (runnableTree) {
         out.data = Absolute((program / "data").string());
-    } else if (IsFolder(program / ".." / "share" / "tarkoven" / "data")) {
-        out.data = Absolute((program / ".." / "share" / "tarkoven" / "data").string());
+    } else if (const std::string installed = InstalledDataFolder(program); !installed.empty()) {
+        out.data = installed;
     } else {
-        error = "the game's data folder was not found: neither " + Absolute((program / "data").string()) +
-                " nor " + Absolute((program / ".." / "share" / "tarkoven" / "data").string()) +
-                " exists (--data DIR names it)";
+        error = "the game's data folder was not found: neither " + Absolute((program / "data").string());
+        for (const char* p : kInstalledData) error += " nor " + Absolute((program / p).string());
+        error += " exists (--data DIR names it)";
         return false;
     }
 

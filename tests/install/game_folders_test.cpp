@@ -69,12 +69,26 @@ TEST_F(GameFolders_, ReadOnlyRunnableTreeWritesToTheDataHome) {
 }
 
 TEST_F(GameFolders_, InstalledGameReadsShareAndWritesTheDataHome) {
-    MakeData(root / "usr/share/tarkoven/data");
-    fs::create_directories(root / "usr/bin");
-    env.programFolder = (root / "usr/bin").string();
-    ASSERT_TRUE(Find()) << error;
-    EXPECT_EQ(found.data, (root / "usr/share/tarkoven/data").string());
-    EXPECT_EQ(found.home, (root / "xdg/tarkoven").string());
+    // The games layout the package uses, the binary moved to bin/ for a prefix such as
+    // ~/.local, and the plain layout of earlier installs.
+    const struct {
+        const char* bin;
+        const char* data;
+    } layouts[] = {
+        {"usr/games", "usr/share/games/tarkoven/data"},
+        {"usr/bin", "usr/share/games/tarkoven/data"},
+        {"usr/bin", "usr/share/tarkoven/data"},
+    };
+    for (const auto& l : layouts) {
+        SCOPED_TRACE(l.data);
+        fs::remove_all(root / "usr");
+        MakeData(root / l.data);
+        fs::create_directories(root / l.bin);
+        env.programFolder = (root / l.bin).string();
+        ASSERT_TRUE(Find()) << error;
+        EXPECT_EQ(found.data, (root / l.data).string());
+        EXPECT_EQ(found.home, (root / "xdg/tarkoven").string());
+    }
 
     // Without XDG_DATA_HOME, or with a relative one (which the rules say to ignore).
     for (const std::string xdg : {"", "relative/xdg"}) {
@@ -114,6 +128,7 @@ TEST_F(GameFolders_, NoDataFolderNamesWhereItLooked) {
     env.programFolder = (root / "bin").string();
     ASSERT_FALSE(Find());
     EXPECT_NE(error.find((root / "bin/data").string()), std::string::npos) << error;
+    EXPECT_NE(error.find((root / "share/games/tarkoven/data").string()), std::string::npos) << error;
     EXPECT_NE(error.find((root / "share/tarkoven/data").string()), std::string::npos) << error;
 }
 

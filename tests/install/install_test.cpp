@@ -59,15 +59,18 @@ fs::path* Installed::prefix = nullptr;
 ChildResult* Installed::installed = nullptr;
 
 TEST_F(Installed, EverythingLandsInItsPlace) {
-    EXPECT_TRUE(fs::is_regular_file(*prefix / "bin/tarkoven"));
-    const fs::path data = *prefix / "share/tarkoven/data";
+    EXPECT_TRUE(fs::is_regular_file(*prefix / "games/tarkoven"));
+    const fs::path data = *prefix / "share/games/tarkoven/data";
     EXPECT_EQ(MissingDataFile(data.string()), "");
     EXPECT_FALSE(fs::is_symlink(data));
     EXPECT_TRUE(fs::is_regular_file(*prefix / "share/applications/tarkoven.desktop"));
     EXPECT_TRUE(fs::is_regular_file(*prefix / "share/metainfo/org.tarkoven.tarkoven.metainfo.xml"));
+    EXPECT_TRUE(fs::is_regular_file(*prefix / "share/man/man6/tarkoven.6.gz"));
+    EXPECT_TRUE(fs::is_regular_file(*prefix / "share/doc/tarkoven/copyright"));
+    EXPECT_TRUE(fs::is_regular_file(*prefix / "share/doc/tarkoven/changelog.gz"));
     // Nothing the game writes is installed.
-    EXPECT_FALSE(fs::exists(*prefix / "share/tarkoven/Option"));
-    EXPECT_FALSE(fs::exists(*prefix / "bin/data"));
+    EXPECT_FALSE(fs::exists(*prefix / "share/games/tarkoven/Option"));
+    EXPECT_FALSE(fs::exists(*prefix / "games/data"));
 }
 
 TEST_F(Installed, IconsHaveTheSizesOfTheirFolders) {
@@ -104,20 +107,20 @@ TEST_F(Installed, RunsFromAnyFolderAndWritesToTheDataHome) {
     o.env = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + (root / "xdg").string()};
     o.stopAfterMs = 3000;
     o.readyWhen = root / "xdg/tarkoven/Option/sav";
-    const ChildResult r = RunChild({(*prefix / "bin/tarkoven").string()}, o);
+    const ChildResult r = RunChild({(*prefix / "games/tarkoven").string()}, o);
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.err.find("not loaded"), std::string::npos) << r.err;
     EXPECT_TRUE(fs::exists(root / "xdg/tarkoven/Option/volumese.dat"));
     EXPECT_TRUE(fs::is_directory(root / "xdg/tarkoven/Option/sav"));
     EXPECT_TRUE(fs::is_directory(root / "xdg/tarkoven/ScreenShots"));
     EXPECT_TRUE(fs::is_empty(root / "start"));
-    EXPECT_FALSE(fs::exists(*prefix / "share/tarkoven/Option"));
-    EXPECT_FALSE(fs::exists(*prefix / "bin/Option"));
+    EXPECT_FALSE(fs::exists(*prefix / "share/games/tarkoven/Option"));
+    EXPECT_FALSE(fs::exists(*prefix / "games/Option"));
 
     // Without XDG_DATA_HOME the files go under ~/.local/share.
     o.env = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME", "HOME=" + (root / "user").string()};
     o.readyWhen = root / "user/.local/share/tarkoven/Option/sav";
-    const ChildResult r2 = RunChild({(*prefix / "bin/tarkoven").string()}, o);
+    const ChildResult r2 = RunChild({(*prefix / "games/tarkoven").string()}, o);
     EXPECT_EQ(r2.exitCode, 0) << r2.err;
     EXPECT_TRUE(fs::exists(root / "user/.local/share/tarkoven/Option/screen.dat"));
 }
