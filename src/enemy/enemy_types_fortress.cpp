@@ -102,7 +102,9 @@ void FortressFire(Game& g, Enemy& e) {
         break;
     }
     case 20:
-        if (e.alertMode == kAlerted && g.stage.grenadesInFlight < kMaxGrenades) {
+        // Grenades fly over walls: the gun lobs them on its beat whether or not it has
+        // noticed the tank.
+        if (g.stage.grenadesInFlight < kMaxGrenades) {
             const int i = ScaleFireInterval(g, 120);
             if (i > 0 && e.age % i == 0) {
                 SpawnEnemyBullet(g, false, 10, true, OffsetX(g, e.x, 28, 0, e.drawHeading),

@@ -6,6 +6,7 @@
 
 #include "enemy/enemy_behaviour.h"
 #include "enemy_fixture.h"
+#include "hostile/bullets.h"
 #include "player/shots.h"
 #include "stage/terrain.h"
 
@@ -81,6 +82,25 @@ TEST_F(TypesTest, BlockedSightNeverFires) {
     }
     EXPECT_GT(fired, 0);
     EXPECT_EQ(fired, 600 / ScaleFireInterval(*g, 24));
+}
+
+// Grenades fly over walls, so the grenade gun lobs them whether or not it has seen the
+// tank; the shell gun beside it, which must see the tank, stays silent.
+TEST_F(TypesTest, AGrenadeGunBehindAWallLobsGrenades) {
+    for (int c = 15; c <= 24; ++c) Wall(c, 15);
+    Enemy& mortar = Awake(20, 640, 400, 256);
+    Enemy& gun = Awake(22, 700, 400, 256);
+    Run(mortar, 400);
+    Run(gun, 400);
+    EXPECT_EQ(mortar.alertMode, kUnaware);
+    EXPECT_EQ(gun.alertMode, kUnaware);
+    int grenades = 0, shells = 0;
+    for (const EnemyBullet& b : g->enemyBullets.slots) {
+        grenades += b.state != 0 && b.type == kBulletGrenade;
+        shells += b.state != 0 && b.type == kBulletShell;
+    }
+    EXPECT_GT(grenades, 0);
+    EXPECT_EQ(shells, 0);
 }
 
 TEST_F(TypesTest, APatrolReversesOnlyAfterEightyAlignedFrames) {
