@@ -63,8 +63,11 @@ void LoadSettings(Settings& s, const std::string& folder) {
     ReadInto<int16_t>(s.seVolume, PathOf(folder, "volumese.dat"), kDefaultVolume);
     ReadInto<int16_t>(s.musicVolume, PathOf(folder, "volumemusic.dat"), kDefaultVolume);
 
-    // Without a readable display code the game opens a 640 x 480 window in 4:3.
-    DecodeDisplayCode(s, ReadValue<int16_t>(PathOf(folder, "screen.dat")).value_or(1));
+    // Without a readable display code the game opens a 640 x 480 window in 4:3. So does a
+    // code no display has (negative, or an aspect past 16:9): decoded, it would be written
+    // back as yet another code at every shutdown.
+    const int16_t code = ReadValue<int16_t>(PathOf(folder, "screen.dat")).value_or(kDefaultDisplayCode);
+    DecodeDisplayCode(s, code >= 0 && code / 100 <= 2 ? code : kDefaultDisplayCode);
 
     ReadInto<int32_t>(s.mouseSensitivity, PathOf(folder, "mouse.dat"), kDefaultMouseSensitivity);
     s.mouseSensitivity = ClampMouseSensitivity(s.mouseSensitivity);

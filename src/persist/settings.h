@@ -12,6 +12,7 @@ constexpr int kDefaultMouseSensitivity = 5;
 constexpr int kMinMouseSensitivity = 1;
 constexpr int kMaxMouseSensitivity = 10;
 constexpr int kDefaultVolume = 80;
+constexpr int16_t kDefaultDisplayCode = 1;  // 4:3, 640 x 480, in a window
 
 // Rows of the key and pad bindings.
 enum KeyRow { kKeyLeft, kKeyRight, kKeyUp, kKeyDown, kKeyScreenShot, kKeyReset, kKeyPause };

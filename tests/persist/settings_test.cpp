@@ -185,6 +185,21 @@ TEST_F(SettingsFiles, ScreenFileOf210IsFullScreenWide) {
     EXPECT_EQ(s.windowed, 0);
 }
 
+// A code outside what the DISPLAY page can choose takes the default once, and the default
+// is what is written back, so the next run starts the same.
+TEST_F(SettingsFiles, AnOutOfRangeDisplayCodeTakesTheDefaultAndKeepsIt) {
+    for (const char* code : {"-260", "-1", "-32768", "300", "32767"}) {
+        SCOPED_TRACE(code);
+        Put("screen.dat", std::string(code) + "\n");
+        for (int run = 0; run < 3; ++run) {
+            const Settings s = Load();
+            EXPECT_EQ(EncodeDisplayCode(s), 1);
+            ASSERT_TRUE(SaveDisplayCode(s, dir.string()));
+            EXPECT_EQ(Get("screen.dat"), "1\n");
+        }
+    }
+}
+
 TEST_F(SettingsFiles, AnInterruptedSaveLeavesTheOldFile) {
     Put("mouse.dat", "7\n");
     {
