@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
 
     SdlKit kit;
     kit.SetDataFolder(folders.data);
+    if (const char* frames = getenv("TARKOVEN_QUIT_AFTER_FRAMES")) kit.CloseAfterFrames(atoi(frames));
     if (!cl.playFile.empty()) return WatchReplay(kit, replay, folders.home, options);
     return RunProgram(kit, options);
 }

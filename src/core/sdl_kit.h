@@ -87,6 +87,9 @@ public:
     void GetMousePosition(int* x, int* y) override;
     void SetMousePosition(int x, int y) override;
     void SetInputSource(InputSource* source) override { source_ = source; }
+    // From this many frames on the window counts as closed, as when a player closes it;
+    // 0 never. Lets scripts and tests end a real run on a frame count, not a wall clock.
+    void CloseAfterFrames(int frames) { closeAfterFrames_ = frames; }
     const RawInput& LastRawInput() override { return last_; }
     void SetClock(Clock* clock) override { clock_ = clock; }
 
@@ -194,6 +197,8 @@ private:
     InputSource* source_ = nullptr;
     RawInput last_;
     bool closed_ = false;
+    int closeAfterFrames_ = 0;
+    int framesPumped_ = 0;
     uint8_t keysLatched_[256] = {};  // pressed since the last pump (short taps count)
     int buttonsLatched_ = 0;
     double motionX_ = 0, motionY_ = 0;  // picture pixels not yet handed out

@@ -149,6 +149,7 @@ int SdlKit::PumpMessages() {
     buttonsLatched_ = 0;
     if (source_) motionX_ = motionY_ = 0;  // the script owns the pointer
     if (raw.closeRequested) closed_ = true;
+    if (closeAfterFrames_ > 0 && ++framesPumped_ >= closeAfterFrames_) closed_ = true;
     raw.closeRequested = closed_;
     last_ = raw;
     // The game's pointer moves by the motion seen, in picture coordinates, whatever the

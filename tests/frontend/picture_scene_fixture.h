@@ -61,14 +61,25 @@ inline bool NearColour(uint32_t a, uint32_t b, int tol = 4) {
 
 // The screen shows source pixel (sx, sy) at (x, y): a layer drawn in its place. The
 // source pixel must be solid (opaque, not the colour key) for the check to mean anything.
-inline void ExpectShows(const Picture& shown, const SourcePicture& src, int sx, int sy, int x,
-                        int y, const std::string& what) {
-    ASSERT_GT(src.w, 0) << what << ": picture missing";
-    ASSERT_EQ(src.Alpha(sx, sy), 255) << what << ": pick a solid pixel";
-    ASSERT_NE(src.Rgb(sx, sy), 0xFF00FFu) << what << ": pick a solid pixel";
-    EXPECT_TRUE(NearColour(shown.At(x, y), src.Rgb(sx, sy)))
-        << what << " at " << x << "," << y << ": shown " << std::hex << shown.At(x, y)
-        << ", drawn " << src.Rgb(sx, sy);
+// A check that cannot be made (picture missing, pixel outside it) fails the test and
+// returns before it reads anything, so one bad picture fails one test, not the program.
+inline testing::AssertionResult Shows(const Picture& shown, const SourcePicture& src, int sx, int sy, int x,
+                                      int y, const std::string& what) {
+    if (src.w <= 0) return testing::AssertionFailure() << what << ": picture missing";
+    if (sx < 0 || sy < 0 || sx >= src.w || sy >= src.h)
+        return testing::AssertionFailure() << what << ": pixel " << sx << "," << sy << " lies outside the "
+                                           << src.w << " x " << src.h << " picture";
+    if (src.Alpha(sx, sy) != 255 || src.Rgb(sx, sy) == 0xFF00FFu)
+        return testing::AssertionFailure() << what << ": pick a solid pixel";
+    if (!NearColour(shown.At(x, y), src.Rgb(sx, sy)))
+        return testing::AssertionFailure() << what << " at " << x << "," << y << ": shown " << std::hex
+                                           << shown.At(x, y) << ", drawn " << src.Rgb(sx, sy);
+    return testing::AssertionSuccess();
+}
+
+inline void ExpectShows(const Picture& shown, const SourcePicture& src, int sx, int sy, int x, int y,
+                        const std::string& what) {
+    EXPECT_TRUE(Shows(shown, src, sx, sy, x, y, what));
 }
 
 class PictureSceneTest : public testing::Test {

@@ -105,8 +105,7 @@ TEST_F(Installed, RunsFromAnyFolderAndWritesToTheDataHome) {
     ChildOptions o;
     o.cwd = root / "start";
     o.env = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + (root / "xdg").string()};
-    o.stopAfterMs = 3000;
-    o.readyWhen = root / "xdg/tarkoven/Option/sav";
+    o.env.push_back("TARKOVEN_QUIT_AFTER_FRAMES=60");
     const ChildResult r = RunChild({(*prefix / "games/tarkoven").string()}, o);
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.err.find("not loaded"), std::string::npos) << r.err;
@@ -118,8 +117,8 @@ TEST_F(Installed, RunsFromAnyFolderAndWritesToTheDataHome) {
     EXPECT_FALSE(fs::exists(*prefix / "games/Option"));
 
     // Without XDG_DATA_HOME the files go under ~/.local/share.
-    o.env = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME", "HOME=" + (root / "user").string()};
-    o.readyWhen = root / "user/.local/share/tarkoven/Option/sav";
+    o.env = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME", "HOME=" + (root / "user").string(),
+             "TARKOVEN_QUIT_AFTER_FRAMES=60"};
     const ChildResult r2 = RunChild({(*prefix / "games/tarkoven").string()}, o);
     EXPECT_EQ(r2.exitCode, 0) << r2.err;
     EXPECT_TRUE(fs::exists(root / "user/.local/share/tarkoven/Option/screen.dat"));

@@ -16,9 +16,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// How long the program plays once its home has its "Option/sav/" folder (made just before
-// the platform starts, whose handler turns the signal into closing the window).
-constexpr int kPlayMs = 3000;
+// How many frames the program plays before its window counts as closed (about a second
+// of the logo: the start-up, the first scene and the shutdown all run).
+constexpr int kPlayFrames = 60;
 
 class ProgramStart : public testing::Test {
 protected:
@@ -31,16 +31,14 @@ protected:
     }
     void TearDown() override { fs::remove_all(root); }
 
-    // Runs the game (or `binary`) from the start folder; with stopAfterMs, the player
-    // closes it that long after `home` has its "Option/sav/" folder.
-    ChildResult Run(std::vector<std::string> args, int stopAfterMs = 0, const std::string& binary = "",
-                    const fs::path& home = {}) {
+    // Runs the game (or `binary`) from the start folder; with playFrames, the player
+    // closes it after that many frames.
+    ChildResult Run(std::vector<std::string> args, int playFrames = 0, const std::string& binary = "") {
         args.insert(args.begin(), binary.empty() ? game : binary);
         ChildOptions o;
         o.cwd = root / "start";
-        o.stopAfterMs = stopAfterMs;
-        if (stopAfterMs > 0) o.readyWhen = (home.empty() ? root / "home" : home) / "Option/sav";
         o.env = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + (root / "xdg").string()};
+        if (playFrames > 0) o.env.push_back("TARKOVEN_QUIT_AFTER_FRAMES=" + std::to_string(playFrames));
         return RunChild(args, o);
     }
 
@@ -87,7 +85,7 @@ TEST_F(ProgramStart, HelpVersionAndBadOptionsAnswerWithoutStarting) {
 }
 
 TEST_F(ProgramStart, FromAnotherFolderTheHomeGetsTheFilesAndDataIsFound) {
-    const ChildResult r = Run({"--home", (root / "home").string()}, kPlayMs);
+    const ChildResult r = Run({"--home", (root / "home").string()}, kPlayFrames);
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.err.find("not loaded"), std::string::npos) << r.err;
     EXPECT_TRUE(fs::exists(root / "home/Option/volumese.dat"));
@@ -99,7 +97,7 @@ TEST_F(ProgramStart, FromAnotherFolderTheHomeGetsTheFilesAndDataIsFound) {
 
 TEST_F(ProgramStart, ARunnableTreeKeepsItsFilesBesideTheGame) {
     const std::string copy = CopyOfGame(true);
-    const ChildResult r = Run({}, kPlayMs, copy, root / "game");
+    const ChildResult r = Run({}, kPlayFrames, copy);
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.err.find("not loaded"), std::string::npos) << r.err;
     EXPECT_TRUE(fs::exists(root / "game/Option/screen.dat"));
@@ -136,7 +134,7 @@ TEST_F(ProgramStart, WindowOptionsLeaveTheSettingsFileAlone) {
     s.seVolume = 37;
     fs::create_directories(root / "home/Option");
     ASSERT_TRUE(SaveSettings(s, (root / "home/Option").string()));
-    const ChildResult r = Run({"--fullscreen", "--home", (root / "home").string()}, kPlayMs);
+    const ChildResult r = Run({"--fullscreen", "--home", (root / "home").string()}, kPlayFrames);
     EXPECT_EQ(r.exitCode, 0) << r.err;
     Settings after;
     LoadSettings(after, (root / "home/Option").string());
@@ -146,7 +144,7 @@ TEST_F(ProgramStart, WindowOptionsLeaveTheSettingsFileAlone) {
 
 TEST_F(ProgramStart, RecordWritesTheReplayWhereItWasStartedAndPlayLeavesTheHomeAlone) {
     const fs::path home = root / "home";
-    ChildResult r = Run({"--home", home.string(), "--record", "session.replay"}, kPlayMs);
+    ChildResult r = Run({"--home", home.string(), "--record", "session.replay"}, kPlayFrames);
     EXPECT_EQ(r.exitCode, 0) << r.err;
     Replay rec;
     std::string error;

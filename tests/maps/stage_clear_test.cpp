@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "test_folder.h"
@@ -39,6 +40,9 @@ struct StageCase {
     const char* name;  // script and map name
     int stage;
 };
+
+// CTest names each case after this, so `ctest -R stage5hard$` finds it in every build.
+void PrintTo(const StageCase& c, std::ostream* os) { *os << c.name; }
 
 class StageClear : public ::testing::TestWithParam<StageCase> {};
 

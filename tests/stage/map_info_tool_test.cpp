@@ -41,7 +41,7 @@ protected:
     fs::path dir = OwnTestFolder();
 
     void SetUp() override {
-        if (!fs::exists(kTool)) GTEST_SKIP() << "tarkoven-tool is not built";
+        ASSERT_TRUE(fs::exists(kTool)) << "tarkoven-tool is not built: " << kTool;
         fs::create_directories(dir);
     }
     void TearDown() override { fs::remove_all(dir); }

@@ -15,6 +15,7 @@
 #include <set>
 #include <string>
 
+#include "game_folder.h"
 #include "audio/sound.h"
 #include "audio/sound_state.h"
 #include "game/game.h"
@@ -120,7 +121,7 @@ void PrintList(const std::set<std::string>& paths) {
 }  // namespace
 
 int RunDataCheckVerb(int argc, char** argv) {
-    fs::path gameDir = fs::current_path();
+    fs::path gameDir = DefaultGameFolder();
     bool withNames = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];

@@ -16,6 +16,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "game_folder.h"
 #include "game/entry.h"
 #include "core/input.h"
 #include "core/scripted_input.h"
@@ -73,7 +74,7 @@ int Usage() {
 }  // namespace
 
 int RunFrameDumpVerb(int argc, char** argv) {
-    fs::path gameDir = fs::current_path(), outDir = fs::current_path();
+    fs::path gameDir = DefaultGameFolder(), outDir = fs::current_path();
     std::string scriptPath;
     DumpingKit kit;
     for (int i = 1; i < argc; ++i) {

@@ -14,8 +14,8 @@ struct Verb {
 
 const Verb kVerbs[] = {
     {"help", "help", nullptr},
-    {"map-info", "map-info FILE|STAGE [--difficulty D] [--grids]", RunMapInfoVerb},
-    {"replay", "replay FILE [--home DIR] [--inject-fault FRAME]", RunReplayVerb},
+    {"map-info", "map-info FILE|STAGE [--game DIR] [--difficulty D] [--grids]", RunMapInfoVerb},
+    {"replay", "replay FILE [--home DIR] [--game DIR] [--inject-fault FRAME] [--watch TYPE]...", RunReplayVerb},
     {"soak", "soak --frames N --seed S [--game DIR] [--home DIR] [--out DIR] [--inject-fault FRAME]",
      RunSoakVerb},
     {"bench", "bench [--benchmark_filter=REGEX]", RunBenchVerb},
@@ -26,7 +26,7 @@ const Verb kVerbs[] = {
      RunSceneVerb},
     {"sim", "sim MAP.fmf|STAGE [--game DIR] [--difficulty D] [--frames N] [--script FILE]",
      RunSimVerb},
-    {"pilot", "pilot SCRIPT --record | --out FILE.replay --home HOME [--game DIR]", RunPilotVerb},
+    {"pilot", "pilot SCRIPT --record [--trace] | --out FILE.replay --home HOME | --shots DIR [--every N]; [--game DIR]", RunPilotVerb},
     {"data-check", "data-check [--game DIR] [--names]", RunDataCheckVerb},
 };
 
@@ -38,6 +38,8 @@ int main(int argc, char** argv) {
             if (v.run && strcmp(argv[1], v.name) == 0) return v.run(argc - 1, argv + 1);
     }
     fprintf(stderr, "usage:\n");
+    // Without --game a verb works in the current folder when it holds data/, else in the
+    // game tree beside the tool.
     for (const Verb& v : kVerbs) fprintf(stderr, "  tarkoven-tool %s\n", v.usage);
     return 2;
 }

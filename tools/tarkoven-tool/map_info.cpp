@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "game_folder.h"
 #include "game/game.h"
 #include "core/null_kit.h"
 #include "stage/map_loader.h"
@@ -91,9 +93,12 @@ int RunMapInfoVerb(int argc, char** argv) {
     const char* file = nullptr;
     int difficulty = 1;
     bool grids = false;
+    std::filesystem::path game = DefaultGameFolder();
     for (int i = 1; i < argc; ++i) {
         if (strcmp(argv[i], "--grids") == 0) {
             grids = true;
+        } else if (strcmp(argv[i], "--game") == 0 && i + 1 < argc) {
+            game = argv[++i];
         } else if (strcmp(argv[i], "--difficulty") == 0 && i + 1 < argc) {
             char* end = nullptr;
             long d = strtol(argv[++i], &end, 10);
@@ -110,19 +115,19 @@ int RunMapInfoVerb(int argc, char** argv) {
         }
     }
     if (!file) {
-        fprintf(stderr, "usage: tarkoven-tool map-info FILE|STAGE [--difficulty D] [--grids]\n");
+        fprintf(stderr, "usage: tarkoven-tool map-info FILE|STAGE [--game DIR] [--difficulty D] [--grids]\n");
         return 2;
     }
 
     NullKit kit;
     auto g = std::make_unique<Game>(kit);
     g->progress.difficulty = int16_t(difficulty);
-    // A bare stage number picks that stage's map the way the game does (from the game
-    // tree as working folder), hard map included.
+    // A bare stage number picks that stage's map the way the game does, in the game tree,
+    // hard map included.
     std::string path = file;
     if (IsStageNumber(file)) {
         g->progress.stage = atoi(file);
-        path = StageMapPath(g->progress.stage, difficulty);
+        path = (game / StageMapPath(g->progress.stage, difficulty)).string();
     }
     std::string error;
     if (!LoadStageMapFile(*g, path, &error)) {

@@ -1,6 +1,6 @@
 // tarkoven-tool pilot: the play-testing pilot.
 //
-//   tarkoven-tool pilot SCRIPT --record [--game DIR]
+//   tarkoven-tool pilot SCRIPT --record [--trace] [--game DIR]
 //       lets the autopilot play the stage the script's name gives (stage5.txt: stage 5
 //       on NORMAL, stage5hard.txt: on HARD) and writes its input to SCRIPT;
 //   tarkoven-tool pilot SCRIPT --out FILE.replay --home HOME [--game DIR]
@@ -13,13 +13,15 @@
 //
 // Both start the program from the saved game, walk the front end to the stage and print
 // one JSON object: whether the stage was reached and cleared, and after how many of its
-// frames. DIR is the game tree holding data/ (default: the working folder).
+// frames. DIR is the game tree holding data/ (default: the working folder when it holds data/,
+// else the game tree beside the tool).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <unistd.h>
 
+#include "game_folder.h"
 #include "game/game.h"
 #include "core/scripted_input.h"
 #include "core/sdl_kit.h"
@@ -34,7 +36,7 @@ namespace {
 
 int Usage() {
     fprintf(stderr,
-            "usage: tarkoven-tool pilot SCRIPT --record [--game DIR]\n"
+            "usage: tarkoven-tool pilot SCRIPT --record [--trace] [--game DIR]\n"
             "       tarkoven-tool pilot SCRIPT --out FILE.replay --home HOME [--game DIR]\n"
             "       tarkoven-tool pilot SCRIPT --shots DIR [--every N] [--game DIR]\n");
     return 2;
@@ -103,7 +105,7 @@ int RunPilotVerb(int argc, char** argv) {
     if (argc < 2) return Usage();
     const std::string script = argv[1];
     bool record = false, trace = false;
-    fs::path game = ".", out, home, shots;
+    fs::path game = DefaultGameFolder(), out, home, shots;
     int every = 60;
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];

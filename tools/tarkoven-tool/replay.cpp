@@ -4,6 +4,9 @@
 // same lines. --watch adds a line when a record of that enemy type first takes the field
 // and one when the last such record is gone (a boss down, its next form up).
 //
+// --game names the game tree whose data/ it plays with (default: the current folder when it
+// holds data/, else the tree beside the tool).
+//
 // The game's invariants are checked after every frame and the settings files once the
 // program has ended; the first broken one is printed as a "fault" line and stops the
 // run (exit code 1). --home starts the run from that folder's "Option/" (the saves and
@@ -12,12 +15,14 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "game/game.h"
 #include "game/invariants.h"
 #include "core/replay.h"
+#include "game_folder.h"
 #include "game/replay_run.h"
 #include "game/state_hash.h"
 #include "soak.h"
@@ -27,7 +32,7 @@ namespace {
 
 int Usage() {
     fprintf(stderr,
-            "usage: tarkoven-tool replay FILE [--home DIR] [--inject-fault FRAME] [--watch TYPE]...\n");
+            "usage: tarkoven-tool replay FILE [--home DIR] [--game DIR] [--inject-fault FRAME] [--watch TYPE]...\n");
     return 2;
 }
 
@@ -54,14 +59,22 @@ void Watch(const Game& g, int frame, Watched& w) {
 
 int RunReplayVerb(int argc, char** argv) {
     if (argc < 2) return Usage();
-    const char* path = argv[1];
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    // Named files are meant from where the tool was started; the run itself works in the
+    // game tree.
+    const std::string file = fs::absolute(argv[1], ec).string();
+    const char* path = file.c_str();
+    fs::path game = DefaultGameFolder();
     ReplayRunOptions options;
     long injectAt = -1;
     std::vector<Watched> watched;
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--home" && i + 1 < argc) {
-            options.home = argv[++i];
+            options.home = fs::absolute(argv[++i], ec).string();
+        } else if (a == "--game" && i + 1 < argc) {
+            game = fs::absolute(argv[++i], ec);
         } else if (a == "--inject-fault" && i + 1 < argc) {
             injectAt = atol(argv[++i]);
         } else if (a == "--watch" && i + 1 < argc) {
@@ -99,7 +112,13 @@ int RunReplayVerb(int argc, char** argv) {
         PrintFault(int(replay.frames.size()), StateHash(g), fault);
         faulted = true;
     };
-    printf("replay %s: %zu frames\n", path, replay.frames.size());
+    const fs::path startedIn = fs::current_path(ec);
+    fs::current_path(game, ec);
+    if (ec) {
+        fprintf(stderr, "replay: cannot enter the game folder %s\n", game.c_str());
+        return 1;
+    }
+    printf("replay %s: %zu frames\n", argv[1], replay.frames.size());
     const int played = PlayReplayHeadless(
         replay, 60,
         [](const ReplayHash& r) {
@@ -107,5 +126,6 @@ int RunReplayVerb(int argc, char** argv) {
         },
         options);
     printf("played %d of %zu frames\n", played, replay.frames.size());
+    fs::current_path(startedIn, ec);
     return faulted ? 1 : 0;
 }

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "game_folder.h"
 #include "game/entry.h"
 #include "game/game.h"
 #include "game/new_game.h"
@@ -72,7 +73,7 @@ int RunSceneVerb(int argc, char** argv) {
     if (choice.name != "load" && choice.name != "save" && choice.name != "gameover" &&
         choice.name != "gameover-fuel" && choice.name != "ending")
         return Usage();
-    fs::path gameDir = fs::current_path();
+    fs::path gameDir = DefaultGameFolder();
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
         const bool hasValue = i + 1 < argc;

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "game_folder.h"
 #include "game/game.h"
 #include "core/null_kit.h"
 #include "core/progress.h"
@@ -134,7 +135,7 @@ void PrintState(const Game& g, int frames) {
 int RunSimVerb(int argc, char** argv) {
     if (argc < 2) return Usage();
     std::string map = argv[1];
-    fs::path gameDir = fs::current_path();
+    fs::path gameDir = DefaultGameFolder();
     std::string scriptPath;
     int difficulty = 1, frames = 600;
     for (int i = 2; i < argc; ++i) {

@@ -33,6 +33,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "game_folder.h"
 #include "game/game.h"
 #include "game/invariants.h"
 #include "core/null_kit.h"
@@ -56,7 +57,7 @@ struct SoakOptions {
     long frames = -1;
     uint64_t seed = 0;
     bool seedGiven = false;
-    fs::path game = fs::current_path();
+    fs::path game = DefaultGameFolder();
     fs::path home;  // empty: a scratch folder
     fs::path out = fs::current_path();
     long injectAt = -1;

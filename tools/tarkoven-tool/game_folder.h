@@ -1,0 +1,8 @@
+#pragma once
+// The game tree a verb works on when no --game names one.
+#include <filesystem>
+
+// The current folder when it holds data/; else the runnable tree the build puts beside
+// the tool (build/game for build/tarkoven-tool), so that the documented commands work
+// from the repository root as well as from the game folder; else the current folder.
+std::filesystem::path DefaultGameFolder();
