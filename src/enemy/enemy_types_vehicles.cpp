@@ -19,6 +19,7 @@ constexpr int kSoundDeathSmall = 16;
 constexpr int kSoundDeath = 17;
 constexpr double kFarRange = 480;
 constexpr int kVolleyAim = 96;
+constexpr int kFullScalePropeller = 100;  // the variant of a propeller is its scale in percent
 
 // ---- type 6, infantry-vehicle family
 
@@ -230,8 +231,10 @@ void ScoutCarBehaviour(Game& g, Enemy& e) {
         e.bodyRadius = 16;
         e.viewMargin = 31;
         e.bumpSlows = 0;
-        AddLowerPart(g, e, 0, 9, 4, -12);
-        AddLowerPart(g, e, 1, 9, 4, 12);
+        // A propeller takes its scale from the variant: without one it would draw at
+        // scale 0 and leave two empty ducts on the hull.
+        AddLowerPart(g, e, 0, 9, 4, -12, kFullScalePropeller);
+        AddLowerPart(g, e, 1, 9, 4, 12, kFullScalePropeller);
         return;
     }
     if (e.state == 3) {
