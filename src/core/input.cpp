@@ -107,7 +107,7 @@ void AimPointerUpdate(Game& g) {
     in.pointerActive = 1;
 }
 
-int GetBindableKey(Game& g) {
+int GetBindableKey(Game& g, const uint8_t* ignored) {
     // Arrows, Escape, function keys, Alt, Caps Lock, Z and X are left out on purpose.
     static constexpr uint8_t kBindable[] = {
         14,  15,  28,  42,  54,  29,  157, 57,  201, 209, 207, 199, 210, 211, 12,  125,
@@ -116,6 +116,6 @@ int GetBindableKey(Game& g) {
         32,  18,  33,  34,  35,  23,  36,  37,  38,  50,  49,  24,  25,  16,  19,  31,
         20,  22,  47,  17,  21,  11,  2,   3,   4,   5,   6,   7,   8,   9,   10};
     for (uint8_t code : kBindable)
-        if (g.kit.IsKeyDown(code)) return code;
+        if ((!ignored || !ignored[code]) && g.kit.IsKeyDown(code)) return code;
     return 0;
 }

@@ -35,8 +35,9 @@ void MenuPointerUpdate(Game& g);
 // update warps the system pointer back to every frame; the pad's stick offsets it.
 void AimPointerUpdate(Game& g);
 
-// The first bindable key down now, or 0.
-int GetBindableKey(Game& g);
+// The first bindable key down now, or 0. Keys marked in `ignored` (by code) are passed
+// over.
+int GetBindableKey(Game& g, const uint8_t* ignored = nullptr);
 // The name of a key code without its prefix ("RETURN", "NUMPAD7"), or nullptr.
 const char* KeyName(int code);
 // Draws the key's name with the large font at x = 267; nothing for a code without name.

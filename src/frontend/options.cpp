@@ -65,6 +65,8 @@ void KeyConfigLogic(Game& g, TitleScene& s) {
     }
     s.cursor = MenuCursor(g, 9, kKeyConfigEntryTop, kTitleEntryStep, s.cursor, true,
                           kTitleEntryHeight);
+    // A key held while the cursor comes onto a row was meant for something else.
+    if (s.cursor != s.keyRow) LockHeldKeys(g, s);
     if (s.cursor >= 0 && s.cursor < kKeyRows) return;
     if (!ConfirmPressed(g)) return;
     if (s.cursor == 7) {
@@ -230,6 +232,18 @@ void DrawMouseConfig(Game& g, const TitleScene& s) {
 }
 
 }  // namespace
+
+void LockHeldKeys(Game& g, TitleScene& s) {
+    for (int code = 0; code < 256; ++code)
+        if (g.kit.IsKeyDown(code)) s.keyLocked[code] = 1;
+    s.keyRow = s.page == TitlePage::kKeyConfig ? s.cursor : -1;
+}
+
+int SampleBindableKey(Game& g, TitleScene& s) {
+    for (int code = 0; code < 256; ++code)
+        if (s.keyLocked[code] && !g.kit.IsKeyDown(code)) s.keyLocked[code] = 0;
+    return GetBindableKey(g, s.keyLocked);
+}
 
 void OptionsPageLogic(Game& g, TitleScene& s) {
     if (s.page == TitlePage::kKeyConfig) {

@@ -129,6 +129,7 @@ void GoToPage(Game& g, TitleScene& s, TitlePage page) {
     s.page = page;
     s.cursor = 0;
     s.pageChanged = true;
+    if (page == TitlePage::kKeyConfig) LockHeldKeys(g, s);
     RequestSound(g, kOkSound);
 }
 
@@ -174,7 +175,7 @@ bool TitleFrame(Game& g, TitleScene& s) {
     if (darkening == 0 && s.logoTimer > 0) --s.logoTimer;
     g.frame.screenshotsSuppressed = 0;
     s.heldPadButton = HeldPadButton(g);
-    s.bindableKey = GetBindableKey(g);
+    s.bindableKey = SampleBindableKey(g, s);
     ReadMenuInput(g);
     s.pageChanged = false;
 

@@ -45,6 +45,10 @@ struct TitleScene {
     // Sampled at the start of the frame for the binding pages.
     int heldPadButton = -1;
     int bindableKey = 0;
+    // Keys already down when the KEY CONFIG page or one of its rows became active (the
+    // Return that opened the page, say): they bind only after being released once.
+    uint8_t keyLocked[256] = {};
+    int16_t keyRow = -1;  // the row the locks were taken for
 
     int background = -1;
     int logo = -1;
@@ -67,4 +71,8 @@ void GoToPage(Game& g, TitleScene& s, TitlePage page);
 // The option pages (KEY CONFIG, PAD CONFIG, SOUND, DISPLAY, MOUSE CONFIG): their input
 // for one frame, and their drawing.
 void OptionsPageLogic(Game& g, TitleScene& s);
+// The bindable key of this frame for KEY CONFIG, passing over locked keys; a locked key
+// that is up is unlocked. LockHeldKeys locks every key down now.
+int SampleBindableKey(Game& g, TitleScene& s);
+void LockHeldKeys(Game& g, TitleScene& s);
 void DrawOptionsPage(Game& g, const TitleScene& s);

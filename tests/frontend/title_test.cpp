@@ -171,6 +171,31 @@ TEST_F(TitleTest, AHeldConfirmKeyOnAKeyRowIsBound) {
     for (int i = 0; i < 7; ++i) EXPECT_EQ(g->settings.keyBinding[i], kDefaultKeyBinding[i]) << i;
 }
 
+TEST_F(TitleTest, AKeyDownWhenThePageOrARowBecomesActiveBindsOnlyAfterItsRelease) {
+    Open();
+    Run(3);
+    ASSERT_TRUE(Taps({kDown, kDown, kKeyReturn}));
+    ASSERT_EQ(s.page, TitlePage::kConfig);
+    // An ordinary 100 ms Return press opens KEY CONFIG and binds nothing.
+    script.HoldKey(script.frame(), script.frame() + 6, kKeyReturn);
+    ASSERT_TRUE(Run(10));
+    ASSERT_EQ(s.page, TitlePage::kKeyConfig);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(g->settings.keyBinding[i], kDefaultKeyBinding[i]) << i;
+    // W held on DEFAULT while the cursor moves up onto PAUSE: PAUSE does not take it...
+    ASSERT_TRUE(Taps({kUp, kUp}));
+    ASSERT_EQ(s.cursor, 7);
+    const int f = script.frame();
+    script.HoldKey(f, f + 12, kKeyW);
+    script.TapKey(f + 2, kUp);
+    ASSERT_TRUE(Run(14));
+    EXPECT_EQ(s.cursor, 6);
+    EXPECT_EQ(g->settings.keyBinding[kKeyPause], kDefaultKeyBinding[kKeyPause]);
+    // ...until it is pressed again; UP, which held W, gets PAUSE's old key.
+    ASSERT_TRUE(Tap(kKeyW));
+    EXPECT_EQ(g->settings.keyBinding[kKeyPause], kKeyW);
+    EXPECT_EQ(g->settings.keyBinding[kKeyUp], kDefaultKeyBinding[kKeyPause]);
+}
+
 TEST_F(TitleTest, PadButtonsBindTheRowAndSwap) {
     Open();
     ToConfigPage(2);
