@@ -117,5 +117,10 @@ void FrameEnd(Game& g, bool keepTarget) {
 
     Pace(g);
 
-    if (!keepTarget) SelectFrameTarget(g);
+    if (!keepTarget) {
+        SelectFrameTarget(g);
+        // Scenes without a full background (game over, the save question) start from
+        // black in every display mode, not from the last picture.
+        if (f.drawingToScreenBuffer) kit.ClearDrawTarget();
+    }
 }

@@ -265,3 +265,29 @@ TEST_F(FrameOnSdlKit, HighResolutionScreenshotHoldsTheWholeWindowPicture) {
     EXPECT_EQ(px[size_t(762 * w + 1018)], 0x00FF00u);
     EXPECT_EQ(px[size_t(762 * w + 1005)], 0u);
 }
+
+TEST_F(FrameOnSdlKit, EveryModeStartsAFrameFromBlack) {
+    struct Case {
+        uint8_t highResolution;
+        int16_t aspect;
+    };
+    for (const Case c : {Case{0, 0}, Case{1, 0}, Case{1, 1}, Case{1, 2}}) {
+        SCOPED_TRACE(testing::Message() << "high " << int(c.highResolution) << " aspect " << c.aspect);
+        std::filesystem::remove_all("ScreenShots");
+        std::filesystem::create_directories("ScreenShots");
+        g->settings.highResolution = c.highResolution;
+        g->settings.aspect = c.aspect;
+        g->frame.screenshotCounter = 0;
+        StartDisplay();
+        kit.DrawRect(0, 0, 640, 480, 0xFFFFFF, true);
+        Frame(0);
+        // The next frame draws a small box only: nothing of the white is left.
+        kit.DrawRect(300, 200, 340, 240, 0xFF0000, true);
+        Frame(1);
+        int w = 0, h = 0;
+        auto px = LoadShot("ScreenShots/SS0000.bmp", &w, &h);
+        ASSERT_FALSE(px.empty());
+        EXPECT_EQ(px[size_t(10 * w + w / 2)], 0u);
+        EXPECT_EQ(px[size_t((h / 2 - 4) * w + w / 2)], 0xFF0000u);
+    }
+}

@@ -82,6 +82,21 @@ inline void ExpectShows(const Picture& shown, const SourcePicture& src, int sx, 
     EXPECT_TRUE(Shows(shown, src, sx, sy, x, y, what));
 }
 
+// The SDL kit keeping a copy of the screen image as each frame is presented: the next
+// frame starts from a cleared one.
+class PresentedPictureKit : public SdlKit {
+public:
+    int screenImage = -1;
+    Picture presented;
+    void FlipScreen() override {
+        const int target = GetDrawTarget();
+        SetDrawTarget(screenImage);
+        ReadDrawTarget(&presented.w, &presented.h, &presented.px);
+        SetDrawTarget(target);
+        SdlKit::FlipScreen();
+    }
+};
+
 class PictureSceneTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -96,6 +111,7 @@ protected:
         // picture after the frame ends.
         g->settings.aspect = 1;
         g->frame.screenBuffer = kit.MakeOffscreen(640, 480, false);
+        kit.screenImage = g->frame.screenBuffer;
         g->frame.running = true;
         LoadGlyphSheets(*g);
         kit.SetDrawTarget(g->frame.screenBuffer);
@@ -110,14 +126,7 @@ protected:
     }
 
     // The picture the last frame presented.
-    Picture Shown() {
-        Picture p;
-        const int target = kit.GetDrawTarget();
-        kit.SetDrawTarget(g->frame.screenBuffer);
-        EXPECT_TRUE(kit.ReadDrawTarget(&p.w, &p.h, &p.px));
-        kit.SetDrawTarget(target);
-        return p;
-    }
+    Picture Shown() { return kit.presented; }
 
     // Moves the test into a folder of its own whose data/ is the game's, except for the
     // files the test writes itself (WriteData).
@@ -141,7 +150,7 @@ protected:
         std::ofstream(scratch / "data" / path, std::ios::binary) << text;
     }
 
-    SdlKit kit;
+    PresentedPictureKit kit;
     VirtualClock clock;
     ScriptedInput input;
     std::unique_ptr<Game> g;
