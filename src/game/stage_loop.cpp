@@ -50,6 +50,8 @@ void PauseFrame(Game& g) {
     g.hud.warningMessageTimer = -1;
     StopEngineSounds(g);
     if (g.camera.fixedViewX >= 0) StopSoundId(g, kStageLoopSound);
+    // The mouse moved while paused must not turn the turret on resume.
+    g.kit.SetMousePosition(240, 240);
     // The world image still holds the last running frame: composing it again shows the
     // frozen scene under the pause veil.
     EndFrame(g);

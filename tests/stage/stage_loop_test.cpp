@@ -53,6 +53,15 @@ TEST_F(StageFixture, PauseFreezesTheFrameCounterUntilPressedAgain) {
     EXPECT_EQ(g->stage.paused, 0);
 }
 
+TEST_F(StageFixture, MouseMotionDuringThePauseDoesNotTurnTheTurret) {
+    input.HoldKey(40, 41, kKeyQ);
+    for (int f = 42; f < 60; ++f) input.MoveMouse(f, 30, 0);  // far to the right, paused
+    input.HoldKey(60, 61, kKeyQ);
+    input.HoldKey(70, 71, kKeyEscape);
+    RunStageLoop(*g);
+    EXPECT_EQ(g->player.tank.viewAngle, 768);
+}
+
 TEST_F(StageFixture, EscapeDuringThePauseLeavesWithStageZeroAndNoOutcome) {
     input.HoldKey(0, 1, kKeyQ);
     input.HoldKey(5, 6, kKeyEscape);
