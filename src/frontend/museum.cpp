@@ -6,6 +6,7 @@
 #include <string>
 
 #include "audio/sound.h"
+#include "core/bitmap_text.h"
 #include "core/frame.h"
 #include "game/game.h"
 #include "core/input.h"
@@ -26,6 +27,16 @@ bool IsTankCell(int p) { return p >= 0 && p < kMuseumTankCells; }
 int16_t EntryOf(const Game& g, int cell) {
     return g.collection.entries[MuseumItem(cell) - 1];
 }
+
+}  // namespace
+
+std::string MuseumFoundText(const Game& g) {
+    int found = 0;
+    for (int cell = 0; cell < kMuseumTankCells; ++cell) found += EntryOf(g, cell) == kCollected;
+    return std::to_string(found) + " / " + std::to_string(kMuseumTankCells);
+}
+
+namespace {
 
 void LoadDescription(Game& g, MuseumScene& s, int cell) {
     char path[40];
@@ -67,6 +78,7 @@ void Draw(Game& g, MuseumScene& s) {
             DrawMuseumItem(g, s.sprites, CellX(p) + 32, CellY(p) + 48, MuseumItem(p) - 1);
     }
     kit.DrawImage(0, 0, s.frame, true);
+    DrawSmallText(g, 453, 4, "FOUND " + MuseumFoundText(g));
     if (IsTankCell(s.position)) {
         kit.SetFontSize(12);
         kit.DrawText(465, 372, s.lines[0], black, black);

@@ -3,6 +3,7 @@
 // at least once show their sprite and open a field-manual page; the others show a
 // question-mark card. Cell 26 is the exit button.
 #include <cstdint>
+#include <string>
 
 #include "core/message_files.h"
 
@@ -20,6 +21,9 @@ int MuseumItem(int cell);
 // and columns of the grid.
 enum class MuseumMove { kLeft, kRight, kUp, kDown };
 int16_t MuseumStep(int position, MuseumMove move);
+
+// The counter under the grid: how many of the 26 vehicles were found, "12 / 26".
+std::string MuseumFoundText(const Game& g);
 
 // The cell holding the point strictly inside it, or -1.
 int16_t MuseumCellAt(int x, int y);

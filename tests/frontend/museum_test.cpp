@@ -108,6 +108,23 @@ TEST_F(Museum, VehiclesNotMetShowCardsThatDoNotOpen) {
     EXPECT_STREQ(s.lines[0], "LT-01");
 }
 
+TEST_F(Museum, TheCounterTellsHowManyVehiclesWereFound) {
+    struct Case {
+        const char* zukan;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"", "0 / 26"},
+        {"2 1 2 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 2\n", "3 / 26"},
+        {"2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2\n", "26 / 26"},
+    };
+    for (const Case& c : cases) {
+        Put("Option/zukan.dat", c.zukan);
+        LoadCollection(*g);
+        EXPECT_EQ(MuseumFoundText(*g), c.shown);
+    }
+}
+
 TEST_F(Museum, AVehicleMetOpensItsPageAndHoldsTheCursorWhileOpen) {
     Put("Option/zukan.dat", "2 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\n");
     LoadCollection(*g);

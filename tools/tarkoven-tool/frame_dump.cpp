@@ -1,13 +1,16 @@
 // tarkoven-tool frame-dump: runs the game headless for a number of frames with scripted
 // input and writes chosen frames as PNG files.
 //
-//   tarkoven-tool frame-dump [--game DIR] [--script FILE] [--frames N] [--out DIR] FRAME...
+//   tarkoven-tool frame-dump [--game DIR] [--script FILE] [--frames N] [--out DIR]
+//                            [--screen CODE] FRAME...
 //
 // DIR is the game tree holding data/ (default: the working folder). The game runs in a
 // scratch folder with default settings, so the user's Option/ is never touched, and on a
 // virtual clock, so frames cost no waiting. Frame n is the picture the n-th FrameEnd
 // presents, counted from 0. The script is the tool's input script (input_script.h); the
 // input of frame n reaches the scenes from frame n + 1 on, as it would from a player.
+// --screen sets the display code of the scratch settings (11: 1024 x 768 in a window,
+// 111 and 211 the wide shapes), so every display mode can be looked at.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -67,7 +70,7 @@ private:
 int Usage() {
     fprintf(stderr,
             "usage: tarkoven-tool frame-dump [--game DIR] [--script FILE] [--frames N] "
-            "[--out DIR] FRAME...\n");
+            "[--out DIR] [--screen CODE] FRAME...\n");
     return 2;
 }
 
@@ -76,6 +79,7 @@ int Usage() {
 int RunFrameDumpVerb(int argc, char** argv) {
     fs::path gameDir = DefaultGameFolder(), outDir = fs::current_path();
     std::string scriptPath;
+    int screenCode = -1;
     DumpingKit kit;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -86,6 +90,8 @@ int RunFrameDumpVerb(int argc, char** argv) {
             scriptPath = fs::absolute(argv[++i]).string();
         } else if (a == "--out" && hasValue) {
             outDir = fs::absolute(argv[++i]);
+        } else if (a == "--screen" && hasValue) {
+            screenCode = atoi(argv[++i]);
         } else if (a == "--frames" && hasValue) {
             kit.frames = atoi(argv[++i]);
         } else if (!a.empty() && a[0] != '-' && atoi(a.c_str()) >= 0) {
@@ -115,6 +121,13 @@ int RunFrameDumpVerb(int argc, char** argv) {
     fs::create_symlink(gameDir / "data", scratch / "data", ec);
     const fs::path oldDir = fs::current_path();
     fs::current_path(scratch);
+    if (screenCode >= 0) {
+        fs::create_directories("Option", ec);
+        if (FILE* f = fopen("Option/screen.dat", "w")) {
+            fprintf(f, "%d\n", screenCode);
+            fclose(f);
+        }
+    }
 
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);

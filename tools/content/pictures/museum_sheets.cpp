@@ -34,10 +34,6 @@ void DrawFrame(cairo_t* cr) {
         cairo_rectangle(cr, x - 4, y - 4, kCellW + 8, kCellH + 8);
         cairo_rectangle(cr, x + kCellW, y, -kCellW, kCellH);
         FillLit(cr, pal::kSteel, x - 4, y - 4, x + kCellW + 4, y + kCellH + 4, 1);
-        // Number plate under the bay.
-        SelectFont(cr, 9, true);
-        OutlineText(cr, std::to_string(p + 1), x + kCellW - 4, y + kCellH + 2.5, pal::kAmber,
-                    pal::kInk, 0, true);
     }
     // The museum's name down the right edge.
     cairo_save(cr);
