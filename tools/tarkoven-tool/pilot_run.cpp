@@ -20,12 +20,14 @@
 namespace fs = std::filesystem;
 
 bool PilotStageFromName(const std::string& path, PilotStage& out) {
-    static const std::regex name("stage([0-9]+)(hard)?\\.txt");
+    // stageN.txt plays on NORMAL; stageNeasy, stageNhard and stageNultra on the others.
+    static const std::regex name("stage([0-9]+)(easy|hard|ultra)?\\.txt");
     std::smatch m;
     const std::string file = fs::path(path).filename().string();
     if (!std::regex_match(file, m, name)) return false;
     out.stage = std::stoi(m[1].str());
-    out.difficulty = m[2].matched ? 2 : 1;
+    const std::string level = m[2].str();
+    out.difficulty = level == "easy" ? 0 : level == "hard" ? 2 : level == "ultra" ? 3 : 1;
     return out.stage >= 1 && out.stage <= 25;
 }
 
