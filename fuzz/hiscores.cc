@@ -1,7 +1,9 @@
 // Feeds arbitrary bytes to the one-number records (hi-scores and the screenshot
-// counter): reading must never crash, and whatever is read writes and reads back equal.
+// counter): reading must never crash, a best score is always one a game can reach, and
+// whatever is read writes and reads back equal.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -40,11 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     GameProgress p;
     LoadHiScores(p.hiScores, folder);
-    for (int d = 1; d < 4; ++d)
-        if (p.hiScores[d] != p.hiScores[0]) __builtin_trap();
+    for (int d = 0; d < 4; ++d)
+        if (p.hiScores[d] != p.hiScores[0] || p.hiScores[d] < 0 || p.hiScores[d] > kMaxScore) __builtin_trap();
     int32_t counter = 0;
     LoadScreenshotCounter(counter, folder);
-    if (counter != p.hiScores[0]) __builtin_trap();
+    if (std::clamp(counter, 0, kMaxScore) != p.hiScores[0]) __builtin_trap();
 
     p.difficulty = 2;
     p.score = p.hiScores[0];

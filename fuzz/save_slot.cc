@@ -1,5 +1,7 @@
-// Feeds arbitrary bytes to the save-slot readers as a slot file: loading and listing it
-// must never crash, and whatever loads saves and loads back to the same line.
+// Feeds arbitrary bytes to the save-slot readers as a slot file. Loading and listing it
+// must never crash; a slot that loads gives a game the invariants accept, lists as a
+// slot that can be loaded, and saves and loads back to the same line; a slot that is
+// refused changes nothing and lists as damaged.
 #include <unistd.h>
 
 #include <cstddef>
@@ -9,6 +11,7 @@
 #include <string>
 
 #include "core/progress.h"
+#include "game/invariants.h"
 #include "persist/save_slots.h"
 #include "player/player_state.h"
 
@@ -37,10 +40,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RefreshSlotSummaries(list, GameProgress{}, folder);
     if (!list.slot[0].used) __builtin_trap();
 
+    const DateTime when;
+    const GameProgress before;
     GameProgress p;
     CrewStatus status;
-    if (!LoadSlot(p, status, folder, 0)) __builtin_trap();
-    DateTime when;
+    if (!LoadSlot(p, status, folder, 0)) {
+        if (!list.slot[0].damaged) __builtin_trap();
+        if (SaveSlotLine(p, when) != SaveSlotLine(before, when)) __builtin_trap();
+        return 0;
+    }
+    if (list.slot[0].damaged) __builtin_trap();
+    InvariantReport report;
+    CheckProgress(report, p);
+    if (!report.ok()) __builtin_trap();
+    if (status.incomingSlot != p.activeCrew || status.lastCrewSlot != p.activeCrew) __builtin_trap();
+
     if (!SaveSlot(p, when, folder, 1)) return 0;
     GameProgress again;
     if (!LoadSlot(again, status, folder, 1)) __builtin_trap();

@@ -42,8 +42,10 @@ uint8_t RunLoadScreen(Game& g, uint8_t& backToTitle) {
                 backToTitle = 1;
                 RequestSound(g, kSoundCancel);
                 done = true;
-            } else if (list.selected >= 0 && confirm && list.slots.slot[list.selected].used) {
-                // The file may have gone since the list was read: then back to the title.
+            } else if (list.selected >= 0 && confirm && list.slots.slot[list.selected].used &&
+                       !list.slots.slot[list.selected].damaged) {
+                // The file may have gone or been damaged since the list was read: then back
+                // to the title. A slot listed as damaged does nothing, like an empty one.
                 backToTitle = LoadSlot(g, list.selected) ? 0 : 1;
                 RequestSound(g, kSoundOk);
                 done = true;

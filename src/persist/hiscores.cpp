@@ -14,7 +14,9 @@ std::string HiScorePath(const std::string& folder, int difficulty) {
 }
 
 void LoadHiScores(int32_t hiScores[4], const std::string& folder) {
-    for (int d = 0; d < 4; ++d) ReadRecordInt(HiScorePath(folder, d), hiScores[d]);
+    // No score passes 99 999 999 or falls below 0; a file beyond is held to the range.
+    for (int d = 0; d < 4; ++d)
+        if (ReadRecordInt(HiScorePath(folder, d), hiScores[d])) hiScores[d] = std::clamp(hiScores[d], 0, kMaxScore);
 }
 
 bool HasHiScore(int difficulty) { return difficulty >= 0 && difficulty < 4; }

@@ -10,7 +10,8 @@ struct GameProgress;
 // "<folder>/score%d.dat".
 std::string HiScorePath(const std::string& folder, int difficulty);
 
-// A missing or unreadable file leaves that difficulty's value as it was.
+// A missing or unreadable file leaves that difficulty's value as it was; a value outside
+// 0..99 999 999 is held to that range.
 void LoadHiScores(int32_t hiScores[4], const std::string& folder);
 
 // Only the four difficulties have a best score; a game loaded from a damaged slot may

@@ -32,6 +32,9 @@ public:
         field = T(v);
     }
 
+    // Every value asked for was there and fitted.
+    bool whole() const { return !stopped_; }
+
 private:
     const RecordValues& r_;
     size_t next_ = 0;
@@ -62,12 +65,29 @@ bool SaveSlot(const GameProgress& p, const DateTime& when, const std::string& fo
     return WriteFileWhole(SaveSlotPath(folder, slot), SaveSlotLine(p, when));
 }
 
-bool LoadSlot(GameProgress& p, CrewStatus& status, const std::string& folder, int slot) {
-    const RecordValues r = ReadRecordValues(SaveSlotPath(folder, slot), kSaveSlotValues);
-    if (!r.opened) return false;
+namespace {
+
+bool In(long long v, long long lo, long long hi) { return v >= lo && v <= hi; }
+
+// What a game can have saved: the numbers of a real game, the lead and two others of the
+// four in the crew, hit points within each character's maximum.
+bool Reachable(const GameProgress& p) {
+    if (!In(p.difficulty, 0, 3) || !In(p.stage, 1, kLastSavedStage) || !In(p.score, 0, kMaxScore) ||
+        !In(p.rank, 0, 200) || !In(p.money, 0, kMaxMoney) || !In(p.fuel, 0, kFullFuel) || !In(p.activeCrew, 0, 2))
+        return false;
+    for (int k = 0; k < 5; ++k)
+        if (p.crewHitPointsMax[k] <= 0 || !In(p.crewHitPoints[k], 0, p.crewHitPointsMax[k])) return false;
+    if (p.crew[0] != 0 || !In(p.crew[1], 1, 4) || !In(p.crew[2], 1, 4) || p.crew[1] == p.crew[2]) return false;
+    for (int16_t level : p.upgradeLevel)
+        if (!In(level, 1, 8)) return false;
+    return true;
+}
+
+// The whole slot: the date, then every field in file order into `p`. False when a value
+// is missing or too wide for its field.
+bool ReadWholeSlot(const RecordValues& r, int32_t date[5], GameProgress& p) {
     SlotReader in(r);
-    int32_t date = 0;  // the date is only for the lists
-    for (int i = 0; i < 5; ++i) in.Next(date);
+    for (int i = 0; i < 5; ++i) in.Next(date[i]);
     in.Next(p.difficulty);
     in.Next(p.stage);
     in.Next(p.score);
@@ -75,28 +95,51 @@ bool LoadSlot(GameProgress& p, CrewStatus& status, const std::string& folder, in
     in.Next(p.money);
     in.Next(p.fuel);
     in.Next(p.activeCrew);
-    status.incomingSlot = status.lastCrewSlot = p.activeCrew;
     for (int k = 0; k < 5; ++k) {
         in.Next(p.crewHitPointsMax[k]);
         in.Next(p.crewHitPoints[k]);
     }
     for (int16_t& c : p.crew) in.Next(c);
     for (int16_t& level : p.upgradeLevel) in.Next(level);
+    return in.whole();
+}
+
+}  // namespace
+
+SlotRead ReadSlot(const std::string& folder, int slot, GameProgress& p, int32_t date[5]) {
+    const RecordValues r = ReadRecordValues(SaveSlotPath(folder, slot), kSaveSlotValues);
+    if (!r.opened) return SlotRead::kMissing;
+    GameProgress read = p;
+    int32_t when[5] = {};
+    if (!ReadWholeSlot(r, when, read) || !Reachable(read)) {
+        // The date is still worth showing when it is there.
+        SlotReader dateOnly(r);
+        for (int i = 0; i < 5; ++i) dateOnly.Next(when[i]);
+        if (date && dateOnly.whole())
+            for (int i = 0; i < 5; ++i) date[i] = when[i];
+        return SlotRead::kDamaged;
+    }
+    p = read;
+    if (date)
+        for (int i = 0; i < 5; ++i) date[i] = when[i];
+    return SlotRead::kGood;
+}
+
+bool LoadSlot(GameProgress& p, CrewStatus& status, const std::string& folder, int slot) {
+    if (ReadSlot(folder, slot, p, nullptr) != SlotRead::kGood) return false;
+    status.incomingSlot = status.lastCrewSlot = p.activeCrew;
     return true;
 }
 
 bool ReadSlotSummary(const std::string& folder, int slot, SlotValues& out) {
-    // Only the values up to the money are read; the rank is passed over.
-    const RecordValues r = ReadRecordValues(SaveSlotPath(folder, slot), 10);
-    if (!r.opened) return false;
-    SlotReader in(r);
-    for (int32_t& d : out.date) in.Next(d);
-    int32_t rank = 0;
-    in.Next(out.difficulty);
-    in.Next(out.stage);
-    in.Next(out.score);
-    in.Next(rank);
-    in.Next(out.money);
+    GameProgress p;
+    const SlotRead r = ReadSlot(folder, slot, p, out.date);
+    out.damaged = r == SlotRead::kDamaged;
+    if (r != SlotRead::kGood) return r == SlotRead::kDamaged;
+    out.difficulty = p.difficulty;
+    out.stage = p.stage;
+    out.score = p.score;
+    out.money = p.money;
     return true;
 }
 
@@ -110,13 +153,22 @@ void RefreshSlotSummaries(SlotSummaries& list, const GameProgress& p, const std:
         row = SlotSummary{};
         SlotValues v;
         if (!ReadSlotSummary(folder, s, v)) continue;
+        row.used = 1;
+        if (v.damaged) {
+            // Shown, so the player knows the slot is there, but it cannot be loaded.
+            row.damaged = 1;
+            if (v.date[0] != 0)
+                std::snprintf(row.date, sizeof row.date, "%04d/%02d/%02d %02d:%02d", v.date[0], v.date[1],
+                              v.date[2], v.date[3], v.date[4]);
+            std::snprintf(row.info, sizeof row.info, "%s", kDamagedSlotText);
+            continue;
+        }
         std::snprintf(row.date, sizeof row.date, "%04d/%02d/%02d %02d:%02d", v.date[0], v.date[1],
                       v.date[2], v.date[3], v.date[4]);
         std::snprintf(row.info, sizeof row.info, "%6s-%2d", SlotDifficultyName(p, v.difficulty),
                       v.stage);
         row.score = v.score;
         row.money = v.money;
-        row.used = 1;
     }
 }
 

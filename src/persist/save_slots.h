@@ -25,26 +25,42 @@ std::string SaveSlotLine(const GameProgress& p, const DateTime& when);
 // the slot keeps what it held before.
 bool SaveSlot(const GameProgress& p, const DateTime& when, const std::string& folder, int slot);
 
-// False when the file cannot be opened: nothing changes then. Otherwise the values are
-// taken in order until the file ends or holds something that is not a number fitting its
-// field; the fields from there on keep their values. The crew slot in action also
-// becomes the incoming and the last crew slot of `status`.
+// The last stage a slot may hold: the stages with maps.
+constexpr int kLastSavedStage = 25;
+
+// A slot file is damaged when it does not hold all 30 values, a value is too wide for its
+// field, or the values are ones no game reaches (a stage without a map, a difficulty the
+// game does not have, a crew member who does not exist, a level past the top, hit points,
+// fuel, money, score or rank out of their ranges). A damaged slot is listed as such and
+// never loaded; its file is left as it is.
+enum class SlotRead { kMissing, kDamaged, kGood };
+// Reads the slot into `p` (only when good; otherwise `p` is untouched) and its date into
+// `date` (when not null, and the file holds one).
+SlotRead ReadSlot(const std::string& folder, int slot, GameProgress& p, int32_t date[5]);
+
+// False when the file is missing or damaged: nothing changes then. The crew slot in
+// action also becomes the incoming and the last crew slot of `status`.
 bool LoadSlot(GameProgress& p, CrewStatus& status, const std::string& folder, int slot);
 
-// What the lists show of a slot. Fields the file does not hold keep the values the
-// caller set.
+// What the lists show of a slot.
 struct SlotValues {
     int32_t date[5] = {};    // year, month, day, hour, minute
     int32_t difficulty = 4;  // the empty name
     int32_t stage = 0;
     int32_t score = 0;
     int32_t money = 0;
+    bool damaged = false;    // only the date (when it is there) is filled
 };
+// False when the slot's file does not exist.
 bool ReadSlotSummary(const std::string& folder, int slot, SlotValues& out);
+
+// What the lists show in place of the difficulty and stage of a damaged slot.
+constexpr char kDamagedSlotText[] = "DAMAGED";
 
 // One row of the slot lists.
 struct SlotSummary {
     uint8_t used = 0;   // the file exists
+    uint8_t damaged = 0;  // it exists but cannot be loaded
     char date[40] = {}; // "%04d/%02d/%02d %02d:%02d", or empty
     char info[24] = {}; // "%6s-%2d" of the difficulty name and the stage, or empty
     int32_t score = -1; // -1 for an empty slot

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "core/frame.h"
@@ -106,15 +108,27 @@ TEST_F(SaveScreens, LoadingASlotFillsTheGame) {
     EXPECT_EQ(g->player.status.lastCrewSlot, 1);
 }
 
-TEST_F(SaveScreens, ConfirmingAnEmptySlotDoesNothingAndWeaponChangeGoesBack) {
+TEST_F(SaveScreens, ConfirmingAnEmptyOrDamagedSlotDoesNothingAndWeaponChangeGoesBack) {
     PutSlot(1);
-    Taps(script, {3}, kKeyReturn);  // slot 0 is empty
-    script.HoldPad(8, 9, WeaponChangeBit());
-    uint8_t back = 0;
-    EXPECT_EQ(RunLoadScreen(*g, back), 0);
-    EXPECT_EQ(back, 1);
-    EXPECT_EQ(script.frame(), 10);
-    EXPECT_EQ(g->progress.stage, 0);
+    for (bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged);
+        NewScript();
+        // Slot 0 is empty, or holds a game of stage 26, which has no map.
+        const std::string stage26 = "2026 1 1 1 1 1 26 0 0 0 20000 0 10000 10000 7000 7000 6000 6000 8000 8000 "
+                                    "5000 5000 0 1 2 1 1 1 1 1 \n";
+        if (damaged) Put(SlotFile(0), stage26);
+        Taps(script, {3}, kKeyReturn);
+        script.HoldPad(8, 9, WeaponChangeBit());
+        uint8_t back = 0;
+        EXPECT_EQ(RunLoadScreen(*g, back), 0);
+        EXPECT_EQ(back, 1);
+        EXPECT_EQ(script.frame(), 10);
+        EXPECT_EQ(g->progress.stage, 0);
+        if (damaged) {
+            std::ifstream in(SlotFile(0), std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), stage26);
+        }
+    }
 }
 
 // An input source that deletes a slot file at a given frame, as another program might

@@ -49,6 +49,13 @@ TEST_F(Records, HiScoresLoadPerDifficultyAndKeepTheirValueWhenUnreadable) {
     EXPECT_EQ(hi[1], 2);
     EXPECT_EQ(hi[2], 3);
     EXPECT_EQ(hi[3], 4);
+
+    // Beyond what a score reaches: held to 0..99 999 999.
+    Put("score1.dat", "100000000\n");
+    Put("score2.dat", "-5\n");
+    LoadHiScores(hi, dir.string());
+    EXPECT_EQ(hi[1], 99999999);
+    EXPECT_EQ(hi[2], 0);
 }
 
 TEST_F(Records, ABeatenHiScoreIsWrittenForItsDifficultyOnly) {

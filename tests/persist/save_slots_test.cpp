@@ -96,34 +96,85 @@ TEST_F(SaveSlots, AMissingSlotLoadsNothing) {
     EXPECT_EQ(SaveSlotLine(p, ExampleDate()), kExampleLine);
 }
 
-// A short or damaged file gives the values before the damage; the fields from it on
-// keep what they held.
-TEST_F(SaveSlots, ADamagedSlotLoadsTheValuesBeforeTheDamage) {
+// One value of the example line replaced: value number `index` (0-based) becomes `value`.
+std::string WithValue(int index, const std::string& value) {
+    std::istringstream in(kExampleLine);
+    std::string out, v;
+    for (int i = 0; in >> v; ++i) out += (i == index ? value : v) + " ";
+    return out + "\n";
+}
+
+// A slot no game could have saved, or one that is cut or not numbers, is damaged: it
+// loads nothing, the list shows it as damaged, and its file stays as it is.
+TEST_F(SaveSlots, ADamagedSlotIsListedAsDamagedAndLoadsNothing) {
     struct Case {
         const char* what;
         std::string content;
-        int difficulty, stage, money, fuel;
     } cases[] = {
-        {"empty", "", 0, 0, 0, kFullFuel},
-        {"cut after the stage", "2011 1 1 1 1 2 6", 2, 6, 0, kFullFuel},
-        {"letters in the money", "2011 1 1 1 1 2 6 100 5 12ab 300", 2, 6, 12, kFullFuel},
-        {"fuel too wide for its field", "2011 1 1 1 1 2 6 100 5 40 70000 1", 2, 6, 40, kFullFuel},
-        {"a number past 64 bits", "2011 1 1 1 1 99999999999999999999999 6", 0, 0, 0, kFullFuel},
-        {"binary", std::string("\x00\x01\xff\x80 2", 6), 0, 0, 0, kFullFuel},
-        {"negative and odd values are taken", "0 0 0 0 0 9 -3 1 1 -7 5", 9, -3, -7, 5},
+        {"empty", ""},
+        {"spaces", std::string(1000, ' ')},
+        {"cut after the stage", "2011 1 1 1 1 2 6"},
+        {"cut before the last level", std::string(kExampleLine).substr(0, std::string(kExampleLine).size() - 4)},
+        {"letters in the money", "2011 1 1 1 1 2 6 100 5 12ab 300"},
+        {"fuel too wide for its field", WithValue(10, "70000")},
+        {"a number past 64 bits", WithValue(6, "99999999999999999999999")},
+        {"binary", std::string("\x00\x01\xff\x80 2", 6)},
+        {"difficulty -1", WithValue(5, "-1")},
+        {"difficulty 4", WithValue(5, "4")},
+        {"stage 0", WithValue(6, "0")},
+        {"stage 26", WithValue(6, "26")},
+        {"stage 999", WithValue(6, "999")},
+        {"stage -1", WithValue(6, "-1")},
+        {"score above the top", WithValue(7, "100000000")},
+        {"score negative", WithValue(7, "-1")},
+        {"rank 201", WithValue(8, "201")},
+        {"rank -1", WithValue(8, "-1")},
+        {"money above the top", WithValue(9, "100000000")},
+        {"money negative", WithValue(9, "-7")},
+        {"fuel above full", WithValue(10, "20001")},
+        {"fuel negative", WithValue(10, "-1")},
+        {"crew slot 3", WithValue(11, "3")},
+        {"crew slot -1", WithValue(11, "-1")},
+        {"no maximum hit points", WithValue(12, "0")},
+        {"hit points above the maximum", WithValue(13, "10001")},
+        {"hit points negative", WithValue(15, "-1")},
+        {"another lead", WithValue(22, "1")},
+        {"crew member 5", WithValue(23, "5")},
+        {"crew member 77", WithValue(24, "77")},
+        {"the lead twice", WithValue(24, "0")},
+        {"one character twice", WithValue(24, "1")},
+        {"upgrade level 0", WithValue(25, "0")},
+        {"upgrade level 9", WithValue(27, "9")},
+        {"upgrade level 1000", WithValue(29, "1000")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Put(1, c.content);
-        GameProgress p;
-        p.difficulty = 0;
+        GameProgress p = ExampleGame();
+        p.stage = 3;
         CrewStatus status;
-        ASSERT_TRUE(LoadSlot(p, status, Folder(), 1));
-        EXPECT_EQ(p.difficulty, c.difficulty);
-        EXPECT_EQ(p.stage, c.stage);
-        EXPECT_EQ(p.money, c.money);
-        EXPECT_EQ(p.fuel, c.fuel);
-        EXPECT_EQ(p.crew[2], 2);  // never reached
+        status.incomingSlot = status.lastCrewSlot = 1;
+        EXPECT_FALSE(LoadSlot(p, status, Folder(), 1));
+        EXPECT_EQ(SaveSlotLine(p, ExampleDate()), WithValue(6, "3"));
+        EXPECT_EQ(status.incomingSlot, 1);
+        EXPECT_EQ(Get(1), c.content);
+
+        SlotSummaries list;
+        RefreshSlotSummaries(list, GameProgress{}, Folder());
+        EXPECT_EQ(list.slot[1].used, 1);
+        EXPECT_EQ(list.slot[1].damaged, 1);
+        EXPECT_STREQ(list.slot[1].info, "DAMAGED");
+        EXPECT_EQ(list.slot[1].score, -1);
+        EXPECT_EQ(list.slot[1].money, -1);
+    }
+    // The limits themselves are a game's: stage 25, rank 200, no money, a dead character.
+    for (const std::string& good :
+         {WithValue(6, "25"), WithValue(8, "200"), WithValue(9, "0"), WithValue(13, "0"), WithValue(7, "99999999")}) {
+        SCOPED_TRACE(good);
+        Put(1, good);
+        GameProgress p;
+        CrewStatus status;
+        EXPECT_TRUE(LoadSlot(p, status, Folder(), 1));
     }
 }
 
@@ -138,14 +189,13 @@ TEST_F(SaveSlots, AnOversizedSlotReadsOnlyItsStart) {
     ASSERT_TRUE(LoadSlot(p, status, Folder(), 2));
     EXPECT_EQ(SaveSlotLine(p, ExampleDate()), kExampleLine);
     GameProgress q;
-    ASSERT_TRUE(LoadSlot(q, status, Folder(), 3));
-    EXPECT_EQ(q.stage, 0);
+    EXPECT_FALSE(LoadSlot(q, status, Folder(), 3));
 }
 
 TEST_F(SaveSlots, SummariesOfUsedEmptyAndDamagedSlots) {
     ASSERT_TRUE(SaveSlot(ExampleGame(), ExampleDate(), Folder(), 0));
-    Put(1, "2010 12 31 23 59 7 3 10 0 20");   // a difficulty the game does not have
-    Put(2, "2010 12 31 23 59 -1 3 10 0 20");
+    Put(1, WithValue(5, "7"));                  // a difficulty the game does not have
+    Put(2, WithValue(1, "12"));                 // another date
     Put(3, "garbage");                          // opens, holds nothing
     Put(4, "2009 1 2 3 4 0 12");                // short: no score or money
     GameProgress names;
@@ -154,23 +204,24 @@ TEST_F(SaveSlots, SummariesOfUsedEmptyAndDamagedSlots) {
 
     struct Expect {
         int slot;
-        int used;
+        int used, damaged;
         const char* date;
         const char* info;
         int score, money;
     } rows[] = {
-        {0, 1, "2010/05/03 21:07", "NORMAL- 2", 1500, 3000},
-        {1, 1, "2010/12/31 23:59", "      - 3", 10, 20},
-        {2, 1, "2010/12/31 23:59", "      - 3", 10, 20},
-        {3, 1, "0000/00/00 00:00", "      - 0", 0, 0},
-        {4, 1, "2009/01/02 03:04", "  EASY-12", 0, 0},
-        {5, 0, "", "", -1, -1},
-        {59, 0, "", "", -1, -1},
+        {0, 1, 0, "2010/05/03 21:07", "NORMAL- 2", 1500, 3000},
+        {1, 1, 1, "2010/05/03 21:07", "DAMAGED", -1, -1},
+        {2, 1, 0, "2010/12/03 21:07", "NORMAL- 2", 1500, 3000},
+        {3, 1, 1, "", "DAMAGED", -1, -1},
+        {4, 1, 1, "2009/01/02 03:04", "DAMAGED", -1, -1},
+        {5, 0, 0, "", "", -1, -1},
+        {59, 0, 0, "", "", -1, -1},
     };
     for (const Expect& e : rows) {
         SCOPED_TRACE(e.slot);
         const SlotSummary& s = list.slot[e.slot];
         EXPECT_EQ(s.used, e.used);
+        EXPECT_EQ(s.damaged, e.damaged);
         EXPECT_STREQ(s.date, e.date);
         EXPECT_STREQ(s.info, e.info);
         EXPECT_EQ(s.score, e.score);
