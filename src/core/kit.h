@@ -18,6 +18,8 @@ struct RawInput {
     uint32_t padBits = 0;     // 1 down, 2 left, 4 right, 8 up, buttons from bit 4
     int stickX = 0;           // left stick, -1000..1000
     int stickY = 0;
+    int rightStickX = 0;      // right stick, -1000..1000 (turns the turret)
+    int rightStickY = 0;
     bool closeRequested = false;  // the window was closed
 };
 
@@ -113,12 +115,18 @@ public:
     virtual bool IsKeyDown(int code) = 0;
     virtual int GetPadState(int pad) = 0;
     virtual void GetPadAnalog(int* x, int* y, int pad) = 0;
+    virtual void GetPadRightAnalog(int* x, int* y, int pad) = 0;  // -1000..1000 each
     virtual int GetMouseButtons() = 0;
     virtual void GetMousePosition(int* x, int* y) = 0;  // picture coordinates
     virtual void SetMousePosition(int x, int y) = 0;
     virtual void SetInputSource(InputSource* source) = 0;  // nullptr: the platform
     virtual const RawInput& LastRawInput() = 0;           // what the last pump saw
     virtual void SetClock(Clock* clock) = 0;              // nullptr: the real clock
+    // Game controllers: a rumble of strength 0..1000 for ms milliseconds on every pad that
+    // has one (a pad without does nothing); mappings read from a file of controller
+    // mappings, returning how many were added or -1 when the file could not be read.
+    virtual void RumblePad(int strength, int ms) = 0;
+    virtual int AddPadMappings(const std::string& path) = 0;
 
     // Sound
     virtual int LoadSound(const std::string& path) = 0;

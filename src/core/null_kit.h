@@ -55,6 +55,12 @@ public:
     bool IsKeyDown(int code) override;
     int GetPadState(int) override { return int(input_.padBits); }
     void GetPadAnalog(int* x, int* y, int) override;
+    void GetPadRightAnalog(int* x, int* y, int) override {
+        *x = input_.rightStickX;
+        *y = input_.rightStickY;
+    }
+    void RumblePad(int, int) override {}
+    int AddPadMappings(const std::string&) override { return -1; }
     int GetMouseButtons() override { return input_.mouseButtons; }
     void GetMousePosition(int* x, int* y) override;
     void SetMousePosition(int x, int y) override;

@@ -75,6 +75,8 @@ std::string EncodeReplay(const Replay& r) {
         PutU16(out, uint16_t(int16_t(f.stickX)));
         PutU16(out, uint16_t(int16_t(f.stickY)));
         out.push_back(f.closeRequested ? 1 : 0);
+        PutU16(out, uint16_t(int16_t(f.rightStickX)));
+        PutU16(out, uint16_t(int16_t(f.rightStickY)));
     }
     return out;
 }
@@ -89,19 +91,21 @@ bool DecodeReplay(const uint8_t* data, size_t size, Replay& out, std::string* er
     if (size < kReplayHeaderBytes) return fail("too short for a replay header");
     if (memcmp(data, kMagic, 4) != 0) return fail("not a replay file");
     const uint32_t version = GetU32(data + 4);
-    if (version != kReplayVersion) return fail("unsupported replay version " + std::to_string(version));
+    if (version != 1 && version != kReplayVersion)
+        return fail("unsupported replay version " + std::to_string(version));
+    const size_t frameBytes = version == 1 ? kReplayFrameBytesV1 : kReplayFrameBytes;
     const uint64_t count = GetU32(data + 8);
-    const uint64_t held = (size - kReplayHeaderBytes) / kReplayFrameBytes;
+    const uint64_t held = (size - kReplayHeaderBytes) / frameBytes;
     if (count > held)
         return fail("truncated: " + std::to_string(count) + " frames announced, " +
                     std::to_string(held) + " present");
-    if (size != kReplayHeaderBytes + count * kReplayFrameBytes)
+    if (size != kReplayHeaderBytes + count * frameBytes)
         return fail("unexpected bytes after the last frame");
 
     out.frames.resize(size_t(count));
     if (!DecodeSettings(data + 12, out.settings)) return fail("bad settings");
     const uint8_t* p = data + kReplayHeaderBytes;
-    for (uint64_t i = 0; i < count; ++i, p += kReplayFrameBytes) {
+    for (uint64_t i = 0; i < count; ++i, p += frameBytes) {
         RawInput& f = out.frames[size_t(i)];
         for (int c = 0; c < 256; ++c) f.keys[c] = (p[c / 8] >> (c % 8)) & 1;
         f.mouseButtons = p[32];
@@ -111,6 +115,10 @@ bool DecodeReplay(const uint8_t* data, size_t size, Replay& out, std::string* er
         f.stickX = GetI16(p + 45);
         f.stickY = GetI16(p + 47);
         const uint8_t closed = p[49];
+        if (version >= 2) {
+            f.rightStickX = GetI16(p + 50);
+            f.rightStickY = GetI16(p + 52);
+        }
         const std::string at = " in frame " + std::to_string(i);
         if (f.mouseButtons > 7) return fail("bad mouse buttons" + at);
         if (f.mouseDx < -kMaxMouseMotion || f.mouseDx > kMaxMouseMotion ||
@@ -120,6 +128,9 @@ bool DecodeReplay(const uint8_t* data, size_t size, Replay& out, std::string* er
         if (f.stickX < -kMaxStick || f.stickX > kMaxStick || f.stickY < -kMaxStick ||
             f.stickY > kMaxStick)
             return fail("bad stick position" + at);
+        if (f.rightStickX < -kMaxStick || f.rightStickX > kMaxStick || f.rightStickY < -kMaxStick ||
+            f.rightStickY > kMaxStick)
+            return fail("bad right stick position" + at);
         if (closed > 1) return fail("bad window flag" + at);
         f.closeRequested = closed == 1;
     }

@@ -3,13 +3,14 @@
 // exactly. Same input, same game: replays are our regression tests and benchmarks.
 //
 // File layout (little-endian):
-//   header   "TKRP", u32 version (1), u32 frame count
+//   header   "TKRP", u32 version (2; files of version 1 are read too), u32 frame count
 //   settings 16 x i32: SE volume, music volume, display code, mouse sensitivity,
 //            pad bindings 0..4, key bindings 0..6 (the bindings decide what the keys do)
 //   frames   frame count records of kReplayFrameBytes each:
 //            32 bytes keyboard bit set (bit c of byte c/8 = key code c held),
 //            u8 mouse buttons, i32 mouse dx, i32 mouse dy, u32 pad bits,
-//            i16 stick x, i16 stick y, u8 window closed
+//            i16 stick x, i16 stick y, u8 window closed,
+//            i16 right stick x, i16 right stick y (version 2 on; 0 in version 1)
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -20,9 +21,10 @@
 
 struct Game;
 
-constexpr uint32_t kReplayVersion = 1;
+constexpr uint32_t kReplayVersion = 2;
 constexpr size_t kReplayHeaderBytes = 12 + 16 * 4;
-constexpr size_t kReplayFrameBytes = 50;
+constexpr size_t kReplayFrameBytes = 54;
+constexpr size_t kReplayFrameBytesV1 = 50;  // before the right stick
 
 struct Replay {
     Settings settings;  // as they were when recording started

@@ -32,6 +32,14 @@ ScriptedInput& ScriptedInput::HoldStick(int from, int until, int x, int y) {
     return *this;
 }
 
+ScriptedInput& ScriptedInput::HoldRightStick(int from, int until, int x, int y) {
+    for (int f = from; f < until; ++f) {
+        At(f).rightStickX = x;
+        At(f).rightStickY = y;
+    }
+    return *this;
+}
+
 ScriptedInput& ScriptedInput::MoveMouse(int frame, int dx, int dy) {
     RawInput& r = At(frame);
     r.mouseDx += dx;

@@ -16,6 +16,7 @@ public:
     ScriptedInput& HoldPad(int from, int until, uint32_t bits);      // pad bits, OR-ed in
     ScriptedInput& HoldMouse(int from, int until, int buttons);      // 1 left, 2 right, 4 middle
     ScriptedInput& HoldStick(int from, int until, int x, int y);     // -1000..1000
+    ScriptedInput& HoldRightStick(int from, int until, int x, int y);  // -1000..1000
     ScriptedInput& MoveMouse(int frame, int dx, int dy);             // adds to that frame's motion
     ScriptedInput& CloseWindow(int frame);                           // this frame and after
     // Convenience: press a key for one frame.

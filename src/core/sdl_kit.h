@@ -83,6 +83,9 @@ public:
     bool IsKeyDown(int code) override;
     int GetPadState(int pad) override;
     void GetPadAnalog(int* x, int* y, int pad) override;
+    void GetPadRightAnalog(int* x, int* y, int pad) override;
+    void RumblePad(int strength, int ms) override;
+    int AddPadMappings(const std::string& path) override;
     int GetMouseButtons() override { return last_.mouseButtons; }
     void GetMousePosition(int* x, int* y) override;
     void SetMousePosition(int x, int y) override;
@@ -161,6 +164,7 @@ private:
     void ReadPlatformInput(RawInput& raw);
     void HandleEvent(const SDL_Event& e);
     void OpenControllers();
+    static void ReadRightStick(SDL_GameController* c, RawInput& raw);
     void CloseControllers();
     // sdl_kit_sound.cpp
     Sound* FindSound(int h);

@@ -131,6 +131,7 @@ void SdlKit::ReadPlatformInput(RawInput& raw) {
             raw.stickX = ScaleStick(x);
             raw.stickY = ScaleStick(y);
         }
+        ReadRightStick(c, raw);
     }
 }
 

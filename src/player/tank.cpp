@@ -80,13 +80,24 @@ void ClampToMap(const Game& g, double& x, double& y) {
     y = std::clamp(y, 16.0, g.map.height * 32.0 - 16);
 }
 
-// Turret from the pointer (or the turn buttons), then which way the buttons drive.
-// Returns false when no direction is held.
+constexpr int kMaxTurn = 16;  // view angle units per frame, the mouse's fastest
+
+// The pad's right stick turns the turret in proportion to how far it is pushed, up to the
+// mouse's fastest turn. It comes from the frame's recorded input, so replays see it too.
+int RightStickTurn(Game& g) {
+    int x = 0, y = 0;
+    g.kit.GetPadRightAnalog(&x, &y, 1);
+    return std::clamp(x, -1000, 1000) * kMaxTurn / 1000;
+}
+
+// Turret from the pointer and the right stick (or the turn buttons), then which way the
+// buttons drive. Returns false when no direction is held.
 bool ReadControls(Game& g, int& moveAngle) {
     PlayerTank& t = g.player.tank;
     AimPointerUpdate(g);
     g.kit.SetMousePosition(240, 240);
-    int turn = std::clamp((g.input.pointerX - 240) / 4, -16, 16);
+    const int pointerTurn = std::clamp((g.input.pointerX - 240) / 4, -kMaxTurn, kMaxTurn);
+    int turn = std::clamp(pointerTurn + RightStickTurn(g), -kMaxTurn, kMaxTurn);
     // The offset is used up by this turn: a resting mouse must not keep the turret
     // turning (the pointer keeps its last value while the mouse does not move).
     g.input.pointerX = 240;

@@ -20,7 +20,7 @@ ScriptedInput SampleScript() {
     ScriptedInput s;
     s.HoldKey(0, 30, 30).HoldKey(10, 50, 203).TapKey(60, 28).HoldMouse(20, 25, 1)
         .HoldMouse(70, 90, 2).MoveMouse(5, 7, -3).MoveMouse(6, -40, 12).HoldPad(80, 140, 1u << 4 | 1u << 3)
-        .HoldStick(100, 130, -1000, 517).TapKey(150, 57);
+        .HoldStick(100, 130, -1000, 517).HoldRightStick(110, 140, 700, -1000).TapKey(150, 57);
     s.At(179);  // 180 frames in all
     return s;
 }
@@ -41,7 +41,8 @@ std::vector<ReplayHash> Play(const Replay& r, int every = 60) {
 bool SameInput(const RawInput& a, const RawInput& b) {
     return memcmp(a.keys, b.keys, 256) == 0 && a.mouseButtons == b.mouseButtons &&
            a.mouseDx == b.mouseDx && a.mouseDy == b.mouseDy && a.padBits == b.padBits &&
-           a.stickX == b.stickX && a.stickY == b.stickY && a.closeRequested == b.closeRequested;
+           a.stickX == b.stickX && a.stickY == b.stickY && a.rightStickX == b.rightStickX &&
+           a.rightStickY == b.rightStickY && a.closeRequested == b.closeRequested;
 }
 
 TEST(Replay, EncodeDecodeKeepsEveryField) {
@@ -151,6 +152,30 @@ TEST(Replay, RecordingTakesSettingsAndEveryPump) {
         EXPECT_TRUE(SameInput(loaded.frames[i], expected.frames[i])) << i;
 }
 
+// Replays recorded before the right stick was kept (version 1, 50 bytes a frame) still
+// play: the right stick rests in all of them.
+TEST(Replay, FilesOfTheFirstVersionAreStillRead) {
+    const Replay r = SampleReplay();
+    const std::string now = EncodeReplay(r);
+    std::string old = now.substr(0, kReplayHeaderBytes);
+    old[4] = 1;
+    for (size_t i = 0; i < r.frames.size(); ++i)
+        old += now.substr(kReplayHeaderBytes + i * kReplayFrameBytes, kReplayFrameBytesV1);
+    Replay back;
+    std::string error;
+    ASSERT_TRUE(DecodeReplay(reinterpret_cast<const uint8_t*>(old.data()), old.size(), back, &error)) << error;
+    ASSERT_EQ(back.frames.size(), r.frames.size());
+    for (size_t i = 0; i < r.frames.size(); ++i) {
+        RawInput expected = r.frames[i];
+        expected.rightStickX = expected.rightStickY = 0;
+        EXPECT_TRUE(SameInput(back.frames[i], expected)) << i;
+    }
+    // A first-version header over frames of the new size is no replay.
+    old = now;
+    old[4] = 1;
+    EXPECT_FALSE(DecodeReplay(reinterpret_cast<const uint8_t*>(old.data()), old.size(), back, &error));
+}
+
 TEST(Replay, PlayerClosesTheWindowAfterTheLastFrame) {
     Replay r;
     r.frames.resize(2);
@@ -190,6 +215,7 @@ TEST(Replay, DamagedFilesAreRefused) {
         {"pad bits", with(frame0 + 43, 0x01)},
         {"stick", with(frame0 + 46, 0x7F)},
         {"window flag", with(frame0 + 49, 2)},
+        {"right stick", with(frame0 + 51, 0x7F)},
         {"pad binding in the settings", with(12 + 16, 16)},
         {"display code in the settings", with(12 + 8, 15)},
     };

@@ -182,6 +182,39 @@ TEST_F(Gamepad, StickDrivesAndAims) {
     }
 }
 
+TEST_F(Gamepad, RightStickTurnsFromOutsideItsDeadZone) {
+    ASSERT_TRUE(pad.Attach()) << SDL_GetError();
+    struct Case {
+        int x, y;
+        int stickX, stickY;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0},
+        {7000, -7000, 0, 0},      // resting in the dead zone
+        {9000, 0, 40, 0},         // just out of it: a slow turn
+        {20384, 0, 500, 0},       // half its travel past the dead zone
+        {32767, 0, 1000, 0},
+        {-32768, 0, -1000, 0},    // held to -1000
+        {0, -32767, 0, -1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        pad.Axis(SDL_CONTROLLER_AXIS_RIGHTX, c.x);
+        pad.Axis(SDL_CONTROLLER_AXIS_RIGHTY, c.y);
+        Frame();
+        int x = 0, y = 0;
+        kit.GetPadRightAnalog(&x, &y, 1);
+        EXPECT_EQ(x, c.stickX);
+        EXPECT_EQ(y, c.stickY);
+        EXPECT_EQ(kit.LastRawInput().rightStickX, c.stickX);  // what a replay records
+        // The right stick neither drives nor moves the left stick's aim.
+        EXPECT_EQ(kit.GetPadState(1), 0);
+        kit.GetPadAnalog(&x, &y, 1);
+        EXPECT_EQ(x, 0);
+        EXPECT_EQ(y, 0);
+    }
+}
+
 TEST_F(Gamepad, UnpluggingAndPluggingAgainWhileHeld) {
     ASSERT_TRUE(pad.Attach()) << SDL_GetError();
     pad.Button(SDL_CONTROLLER_BUTTON_A, true);

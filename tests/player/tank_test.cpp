@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "core/scripted_input.h"
 #include "effects/hazards.h"
 #include "player/player_fixture.h"
 #include "stage/geometry.h"
@@ -80,6 +81,39 @@ TEST_F(TankTest, AMouseAtRestStopsTurningTheTurret) {
     EXPECT_EQ(g->player.tank.viewAngle, 768 + 16);
     for (int i = 0; i < 5; ++i) UpdateTank(*g);  // the mouse stays put
     EXPECT_EQ(g->player.tank.viewAngle, 768 + 16);
+}
+
+TEST_F(TankTest, TheRightStickTurnsInProportionUpToTheMousesFastest) {
+    struct Case {
+        const char* what;
+        int stickX, mouseX;
+        int turnButtonSlot;  // -1: none held
+        int turn;
+    };
+    const Case cases[] = {
+        {"full right", 1000, 240, -1, 16},
+        {"full left", -1000, 240, -1, -16},
+        {"half way", 500, 240, -1, 8},
+        {"a quarter left", -250, 240, -1, -4},
+        {"barely pushed", 62, 240, -1, 0},
+        {"with the mouse, still at most the mouse's fastest", 1000, 340, -1, 16},
+        {"the stick against the mouse", -500, 340, -1, 8},
+        {"stick at rest: the trigger turns", 0, 240, kPadTurnRight, 4},
+        {"the stick wins over the trigger", 1000, 240, kPadTurnLeft, 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        ScriptedInput script;
+        script.HoldRightStick(0, 1, c.stickX, 0);
+        kit.SetInputSource(&script);
+        kit.PumpMessages();
+        kit.SetInputSource(nullptr);
+        kit.SetMousePosition(c.mouseX, 240);
+        if (c.turnButtonSlot >= 0) Pad(g->settings.padBinding[c.turnButtonSlot], 1);
+        UpdateTank(*g);
+        EXPECT_EQ(g->player.tank.viewAngle, NormalizeAngle(768 + c.turn));
+    }
 }
 
 TEST_F(TankTest, TheTurnButtonsTurnByFourAndRightWins) {

@@ -55,6 +55,8 @@ bool ParseScript(const std::string& path, ScriptedInput& script, std::string* er
                 script.HoldPad(from, until, uint32_t(a));
             } else if (sscanf(tok.c_str(), "stick=%d,%d", &a, &b) == 2) {
                 script.HoldStick(from, until, a, b);
+            } else if (sscanf(tok.c_str(), "rstick=%d,%d", &a, &b) == 2) {
+                script.HoldRightStick(from, until, a, b);
             } else if (sscanf(tok.c_str(), "mouse=%d,%d", &a, &b) == 2) {
                 for (int f = from; f < until; ++f) script.MoveMouse(f, a, b);
             } else if (int code = KeyCodeByName(tok)) {

@@ -5,8 +5,8 @@
 //
 // holds every token from FRAME to LAST (default: that frame only). Tokens: a key name
 // as the KEY CONFIG page shows it (RETURN, SPACE, A, LEFT, ESCAPE, ...), LMB RMB MMB for
-// the mouse buttons, pad=BITS for pad bits, stick=X,Y, mouse=DX,DY (added to each frame's
-// motion) and close (the window closes).
+// the mouse buttons, pad=BITS for pad bits, stick=X,Y (left stick), rstick=X,Y (right
+// stick), mouse=DX,DY (added to each frame's motion) and close (the window closes).
 #include <string>
 
 #include "core/scripted_input.h"
