@@ -27,6 +27,7 @@ const Verb kVerbs[] = {
     {"sim", "sim MAP.fmf|STAGE [--game DIR] [--difficulty D] [--frames N] [--script FILE]",
      RunSimVerb},
     {"pilot", "pilot SCRIPT --record [--trace] | --out FILE.replay --home HOME | --shots DIR [--every N]; [--game DIR]", RunPilotVerb},
+    {"balance", "balance [--stages LIST] [--difficulty LIST] [--player pilot|novice|both] [--jobs N]", RunBalanceVerb},
     {"data-check", "data-check [--game DIR] [--names]", RunDataCheckVerb},
 };
 

@@ -51,10 +51,6 @@ void PrintRun(const PilotStage& s, const PilotRun& r) {
            r.replay.frames.size(), r.lastScene.c_str());
 }
 
-// Frames of weaving tried in turn (0: none).
-constexpr int kWeaves[] = {0, 90, 60, 120, 40, 150, 24, 75};
-constexpr int kWeaveCount = int(sizeof kWeaves / sizeof kWeaves[0]);
-
 // A window that saves every Nth frame of the stage as it is shown, on a virtual clock so
 // that the run does not wait out the frame time.
 class ShotKit : public SdlKit {
@@ -161,10 +157,9 @@ int RunPilotVerb(int argc, char** argv) {
         // next. What is stored is the first run that clears the stage and keeps the tank
         // (a shell still in the air after the clear can destroy it: GAME OVER, no clear).
         const auto won = [](const PilotRun& r) { return r.cleared && !r.tankLost; };
-        for (int attempt = 0; attempt < 2 * kWeaveCount && !won(run); ++attempt) {
+        for (int attempt = 0; attempt < PilotAttempts() && !won(run); ++attempt) {
             Autopilot pilot;
-            pilot.hold = attempt < kWeaveCount;
-            pilot.weave = kWeaves[attempt % kWeaveCount];
+            SetUpAttempt(pilot, attempt);
             pilot.trace = trace;
             run = RunPilot(game / "data", home, s, [&](const Game& g, int) { return pilot.Next(g); });
             fprintf(stderr, "pilot: %s, weave %d: %s after %zu frames, %d targets left\n",

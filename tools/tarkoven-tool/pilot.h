@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "core/kit.h"
+#include "core/progress.h"
 #include "core/replay.h"
+#include "novice.h"
 
 struct Game;
 struct Enemy;
@@ -37,6 +39,12 @@ public:
     bool hold = true;
     // Whether it steps out of the way of enemy shells it sees coming.
     bool dodge = true;
+    // Whether it hands the tank to the next crew member when the current one has fallen
+    // (the game does it by itself a moment later).
+    bool handOver = true;
+    // A novice's eyes (novice.h): it reacts late to enemies it sees and aims roughly.
+    // None for the pilot.
+    NoviceEyes* eyes = nullptr;
     bool trace = false;  // lines on stderr: hits taken, and where it is every 60 frames
 
 private:
@@ -50,6 +58,7 @@ private:
     void BuildField(const Game& g, const Enemy& goal);
     int PickGoal(const Game& g) const;
     int PickAim(const Game& g, int goal, int moveAngle) const;
+    void Look(const Game& g);
     bool Passable(int i, int j) const;
     int NodeNear(double x, double y) const;
 
@@ -83,6 +92,16 @@ std::string StageScriptText(const std::vector<RawInput>& frames, const PilotStag
 // A home folder whose every save slot holds the game that starts the stage: the crew,
 // upgrades, hit points and fuel a player would bring to it.
 bool MakePilotHome(const std::filesystem::path& home, const PilotStage& s);
+// The same for any game: every slot holds `p`.
+bool MakeStageHome(const std::filesystem::path& home, const GameProgress& p);
+// The game the pilot starts a stage from.
+GameProgress PilotProgress(const PilotStage& s);
+
+// The pilot is no player: where one way of fighting loses the tank, it tries the next.
+// Attempt 0 is its first way; the first attempt that clears the stage is what a stored
+// run keeps.
+int PilotAttempts();
+void SetUpAttempt(Autopilot& pilot, int attempt);
 
 struct PilotRun {
     Replay replay;                       // the whole run, front end included

@@ -18,6 +18,7 @@
 #include "hostile/part_state.h"
 #include "pilot.h"
 #include "player/status.h"
+#include "stage/camera.h"
 #include "stage/geometry.h"
 #include "stage/terrain.h"
 
@@ -280,6 +281,7 @@ int Autopilot::PickAim(const Game& g, int goal, int moveAngle) const {
     const auto& rec = g.enemies.records;
     auto usable = [&](const Enemy& e, double d) {
         if (!Shootable(e) || d > kShotRange) return false;
+        if (eyes && !eyes->Reacted(int(&e - &rec[0]), frame_)) return false;
         if (e.type == 14 && d < 140) return false;
         if (e.type == 13 && (d > 120 || moveAngle < 0 ||
                              std::abs(AngleDiff(AngleTo(t.x, t.y, e.x, e.y), moveAngle)) > 96))
@@ -300,6 +302,14 @@ int Autopilot::PickAim(const Game& g, int goal, int moveAngle) const {
         if (usable(e, ShotDistance(g, e, t.x, t.y))) return goal;
     }
     return best;
+}
+
+// What the novice has in sight: the live enemies in the play view.
+void Autopilot::Look(const Game& g) {
+    for (int s = 0; s < kEnemySlots; ++s) {
+        const Enemy& e = g.enemies.records[s];
+        eyes->See(s, e.state != 0, e.state == 2 && !IsOffView(g, e.x, e.y, 0), frame_);
+    }
 }
 
 // Keeps the plan towards the goal fresh and returns the heading down it; -1 to stay.
@@ -452,12 +462,13 @@ RawInput Autopilot::Next(const Game& g) {
 
     // A fallen crew member hands over to the next.
     if (!CurrentCrewAlive(g)) {
-        if (frame % 2 == 0) in.mouseButtons |= 2;
+        if (handOver && frame % 2 == 0) in.mouseButtons |= 2;
         return ++frame_, in;
     }
 
     if (InSkyFinale(g)) return ++frame_, SkyPilotFrame(g);
 
+    if (eyes) Look(g);
     const int goal = PickGoal(g);
     const int reach = WeaponReach(g);
     if (goal != goal_) rejected_.clear(), waited_ = 0;
@@ -474,6 +485,7 @@ RawInput Autopilot::Next(const Game& g) {
         double ax = 0, ay = 0;
         Lead(g, g.enemies.records[aim], ax, ay);
         aimAngle = AngleTo(t.x, t.y, ax, ay);
+        if (eyes) aimAngle = NormalizeAngle(aimAngle + NoviceEyes::AimError(aim, frame));
         moveAngle = FightMove(g, aim, goal, aimAngle, moveAngle);
     } else if (aimAngle < 0 && goal >= 0) {
         aimAngle = AngleTo(t.x, t.y, g.enemies.records[goal].x, g.enemies.records[goal].y);

@@ -31,9 +31,7 @@ bool PilotStageFromName(const std::string& path, PilotStage& out) {
     return out.stage >= 1 && out.stage <= 25;
 }
 
-bool MakePilotHome(const fs::path& home, const PilotStage& s) {
-    std::error_code ec;
-    fs::create_directories(home / "Option" / "sav", ec);
+GameProgress PilotProgress(const PilotStage& s) {
     GameProgress p;
     p.difficulty = int16_t(s.difficulty);
     p.stage = s.stage;
@@ -44,10 +42,32 @@ bool MakePilotHome(const fs::path& home, const PilotStage& s) {
     // stages; one more on HARD, as the pilot does not dodge fire the way a player does.
     for (int16_t& level : p.upgradeLevel)
         level = int16_t(std::min(8, 1 + s.stage / 2 + (s.difficulty >= 2 ? 1 : 0)));
+    return p;
+}
+
+bool MakeStageHome(const fs::path& home, const GameProgress& p) {
+    std::error_code ec;
+    fs::create_directories(home / "Option" / "sav", ec);
     bool ok = true;
     for (int slot = 0; slot < kSaveSlotCount; ++slot)
         ok = SaveSlot(p, DateTime{2026, 1, 1, 12, 0, 0}, (home / "Option").string(), slot) && ok;
     return ok;
+}
+
+bool MakePilotHome(const fs::path& home, const PilotStage& s) { return MakeStageHome(home, PilotProgress(s)); }
+
+namespace {
+// Frames of weaving tried in turn (0: none), first holding to fight what is close, then
+// driving on.
+constexpr int kWeaves[] = {0, 90, 60, 120, 40, 150, 24, 75};
+constexpr int kWeaveCount = int(sizeof kWeaves / sizeof kWeaves[0]);
+}  // namespace
+
+int PilotAttempts() { return 2 * kWeaveCount; }
+
+void SetUpAttempt(Autopilot& pilot, int attempt) {
+    pilot.hold = attempt < kWeaveCount;
+    pilot.weave = kWeaves[attempt % kWeaveCount];
 }
 
 namespace {

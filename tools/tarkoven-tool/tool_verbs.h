@@ -10,3 +10,4 @@ int RunSceneVerb(int argc, char** argv);
 int RunSimVerb(int argc, char** argv);
 int RunPilotVerb(int argc, char** argv);
 int RunDataCheckVerb(int argc, char** argv);
+int RunBalanceVerb(int argc, char** argv);
