@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "enemy/enemy_state.h"
 #include "hostile/bullet_state.h"
 

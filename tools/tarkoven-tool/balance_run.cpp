@@ -8,7 +8,7 @@
 
 #include "balance.h"
 #include "balance_hits.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "pilot.h"
 
 namespace fs = std::filesystem;
