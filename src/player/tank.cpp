@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kTreadSide[2] = {-14, 14};
 constexpr int kTankTerrainMode = 4;
 
 bool ViewIsFixed(const Game& g) { return g.camera.fixedViewX >= 0; }

@@ -6,6 +6,9 @@
 
 struct Game;
 
+// The treads sit this far to either side of the hull centre.
+constexpr int kTreadSide[2] = {-14, 14};
+
 void UpdateTank(Game& g);
 // Hull, treads, turret and shadows into the world image; also used by the pause screen.
 void DrawTank(Game& g);

@@ -17,12 +17,15 @@ void DrawAt(Game& g, double x, double y, int angle, int image) {
                            true, false);
 }
 
-void DrawTreads(Game& g, double offset) {
+// The tread points roll only in the turning view; in the fixed view they keep where the
+// tank stood when the view fixed, so there the treads are drawn at the flying hull.
+void DrawTreads(Game& g, double offset, bool fixed) {
     const PlayerTank& t = g.player.tank;
     for (int i = 0; i < 2; ++i) {
         const int frame = (t.treadPhase[i] / 64) & 3;
-        DrawAt(g, t.treadX[i] + offset, t.treadY[i] + offset, t.bodyAngle,
-               g.player.images.tread[frame]);
+        const double x = fixed ? OffsetX(g, t.x, 0, kTreadSide[i], t.bodyAngle) : t.treadX[i];
+        const double y = fixed ? OffsetY(g, t.y, 0, kTreadSide[i], t.bodyAngle) : t.treadY[i];
+        DrawAt(g, x + offset, y + offset, t.bodyAngle, g.player.images.tread[frame]);
     }
 }
 
@@ -48,7 +51,7 @@ void DrawTank(Game& g) {
     const bool fixed = g.camera.fixedViewX >= 0;
     if (!fixed) {
         BeginShadow(g);
-        DrawTreads(g, kShadowOffset);
+        DrawTreads(g, kShadowOffset, false);
         DrawAt(g, t.x + kShadowOffset, t.y + kShadowOffset, t.bodyAngle, im.hull[0]);
         EndShadow(g);
     } else {
@@ -61,7 +64,7 @@ void DrawTank(Game& g) {
         g.kit.SetBlendMode(0, 0);
     }
 
-    DrawTreads(g, 0);
+    DrawTreads(g, 0, fixed);
     DrawAt(g, t.x, t.y, t.bodyAngle, im.hull[fixed ? 7 : 0]);
 
     if (!fixed) {

@@ -264,6 +264,32 @@ TEST_F(TankTest, OnAFixedViewTheTankFliesInScreenDirections) {
     EXPECT_DOUBLE_EQ(t.y, 256);
 }
 
+// In the sky the treads ride under the flying hull, not where the tank stood when the
+// view was fixed: every tread drawn lies beside the hull, 14 pixels to either side.
+TEST_F(TankTest, OnAFixedViewTheTreadsAreDrawnAtTheFlyingTank) {
+    LoadPlayerImages(*g);
+    UpdateTank(*g);  // the treads' last points in the turning view
+    g->camera.fixedViewX = 240;
+    g->camera.fixedViewY = 240;
+    for (int i = 0; i < 60; ++i) {
+        HoldDirections(*g, true, false, true, false);
+        UpdateTank(*g);
+    }
+    kit.draws.clear();
+    UpdateTank(*g);
+    const RecordingKit::Draw* hull = nullptr;
+    int treads = 0;
+    for (const RecordingKit::Draw& d : kit.draws)
+        if (kit.What(d.handle) == "data/jiki/jiki.bmp#7") hull = &d;
+    ASSERT_NE(hull, nullptr);
+    for (const RecordingKit::Draw& d : kit.draws) {
+        if (kit.What(d.handle).rfind("data/jiki/jiki_cata.bmp#", 0) != 0) continue;
+        ++treads;
+        EXPECT_NEAR(std::hypot(d.x - hull->x, d.y - hull->y), 14, 1);  // whole image pixels
+    }
+    EXPECT_EQ(treads, 2);  // no shadows in the sky
+}
+
 struct TankTerrainTest : TankTest {
     void Cell(int column, int row, int value) {
         g->map.terrain[row * StageMap::kColumns + column] = value;
