@@ -113,20 +113,25 @@ void DrawFaceTile(cairo_t* cr, int who, bool fallen) {
 
 // The cannon plate, 91 x 40: only its left 73 pixels show on the panel, the whole plate
 // on the result screen.
+constexpr int kPlateW = 64;
+
 void DrawCannonPlate(cairo_t* cr, int who, bool fallen) {
     const CrewLook& l = kCrewLooks[who];
-    BevelPanel(cr, 0, 0, 91, 40, 6, Darken(pal::kPanel, 0.1));
+    // From x = 567 the panel has 73 pixels to the picture's edge and 64 inside the crew
+    // box's rim: the cell is wider (the result screen shares it), the plate keeps to those.
+    BevelPanel(cr, 0, 0, kPlateW, 40, 6, Darken(pal::kPanel, 0.1));
     cairo_new_path(cr);
     cairo_rectangle(cr, 3, 3, 3, 34);
     SetRgb(cr, fallen ? pal::kSteel : l.colour);
     cairo_fill(cr);
-    DrawCannonIcon(cr, who, 8, 3, 60, 26);
+    DrawCannonIcon(cr, who, 8, 3, kPlateW - 13, 26);
     SelectFont(cr, 8, true);
-    OutlineText(cr, kCannonNames[who], 38, 37, fallen ? pal::kSteelLight : pal::kSand, pal::kInk, 1.2,
+    OutlineText(cr, kCannonNames[who], 4 + kPlateW / 2.0, 37, fallen ? pal::kSteelLight : pal::kSand, pal::kInk, 1.2,
                 true);
     if (fallen) {
         cairo_save(cr);
-        cairo_rectangle(cr, 0, 0, 91, 40);
+        cairo_rectangle(cr, 0, 0, kPlateW, 40);
+        cairo_clip(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_HSL_SATURATION);
         SetRgb(cr, Rgb{0.5, 0.5, 0.5});
         cairo_paint(cr);
@@ -135,7 +140,7 @@ void DrawCannonPlate(cairo_t* cr, int who, bool fallen) {
         cairo_paint(cr);
         cairo_restore(cr);
         cairo_save(cr);
-        cairo_translate(cr, 38, 18);
+        cairo_translate(cr, 4 + kPlateW / 2.0, 18);
         cairo_rotate(cr, -0.2);
         SelectFont(cr, 11, true);
         OutlineText(cr, "OUT", 0, 4, pal::kSignalRed, pal::kInk, 1.6, true);
