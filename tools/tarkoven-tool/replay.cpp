@@ -25,6 +25,7 @@
 #include "game_folder.h"
 #include "game/replay_run.h"
 #include "game/state_hash.h"
+#include "replay_check.h"
 #include "soak.h"
 #include "tool_verbs.h"
 
@@ -36,8 +37,8 @@ int Usage() {
     return 2;
 }
 
-void PrintFault(int frame, uint64_t hash, const std::string& what) {
-    printf("fault %6d  hash %016" PRIx64 "  %s\n", frame, hash, what.c_str());
+void PrintFault(FILE* out, int frame, uint64_t hash, const std::string& what) {
+    fprintf(out, "fault %6d  hash %016" PRIx64 "  %s\n", frame, hash, what.c_str());
 }
 
 // An enemy type watched through the run: whether a record of it is in play.
@@ -46,16 +47,54 @@ struct Watched {
     bool seen = false, live = false;
 };
 
-void Watch(const Game& g, int frame, Watched& w) {
+void Watch(const Game& g, int frame, Watched& w, FILE* out) {
     bool live = false;
     for (const Enemy& e : g.enemies.records) live |= e.state >= 2 && e.type == w.type;
-    if (live && !w.live) printf("enemy %d appears at %d\n", w.type, frame);
-    if (!live && w.live) printf("enemy %d gone at %d\n", w.type, frame);
+    if (live && !w.live) fprintf(out, "enemy %d appears at %d\n", w.type, frame);
+    if (!live && w.live) fprintf(out, "enemy %d gone at %d\n", w.type, frame);
     w.live = live;
     w.seen |= live;
 }
 
 }  // namespace
+
+int PlayCheckedReplay(const Replay& replay, const CheckedReplayOptions& o, FILE* out) {
+    ReplayRunOptions options;
+    options.home = o.home;
+    std::vector<Watched> watched;
+    for (int type : o.watchTypes) watched.push_back({type});
+    bool faulted = false;
+    bool wasCleared = false;
+    options.eachFrame = [&](Game& g, int frame) {
+        if (frame == o.injectFaultAt) InjectSoakFault(g);
+        // A stage cleared on the way gets a line of its own: the stage tests look for it.
+        const bool cleared = g.stage.cleared != 0 && g.progress.stage > 0;
+        if (cleared && !wasCleared) fprintf(out, "cleared stage %d after %d\n", g.progress.stage, frame);
+        wasCleared = cleared;
+        if (g.progress.stage > 0)
+            for (Watched& w : watched) Watch(g, frame, w, out);
+        const std::string fault = CheckInvariants(g);
+        if (fault.empty()) return true;
+        PrintFault(out, frame, StateHash(g), fault);
+        faulted = true;
+        return false;
+    };
+    options.atEnd = [&](Game& g) {
+        if (faulted) return;
+        const std::string fault = CheckUserFiles("Option", &g);
+        if (fault.empty()) return;
+        PrintFault(out, int(replay.frames.size()), StateHash(g), fault);
+        faulted = true;
+    };
+    const int played = PlayReplayHeadless(
+        replay, 60,
+        [out](const ReplayHash& r) {
+            fprintf(out, "%s %6d  hash %016" PRIx64 "\n", r.end ? "end  " : "frame", r.frame, r.hash);
+        },
+        options);
+    fprintf(out, "played %d of %zu frames\n", played, replay.frames.size());
+    return faulted ? 1 : 0;
+}
 
 int RunReplayVerb(int argc, char** argv) {
     if (argc < 2) return Usage();
@@ -66,9 +105,7 @@ int RunReplayVerb(int argc, char** argv) {
     const std::string file = fs::absolute(argv[1], ec).string();
     const char* path = file.c_str();
     fs::path game = DefaultGameFolder();
-    ReplayRunOptions options;
-    long injectAt = -1;
-    std::vector<Watched> watched;
+    CheckedReplayOptions options;
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--home" && i + 1 < argc) {
@@ -76,9 +113,9 @@ int RunReplayVerb(int argc, char** argv) {
         } else if (a == "--game" && i + 1 < argc) {
             game = fs::absolute(argv[++i], ec);
         } else if (a == "--inject-fault" && i + 1 < argc) {
-            injectAt = atol(argv[++i]);
+            options.injectFaultAt = atol(argv[++i]);
         } else if (a == "--watch" && i + 1 < argc) {
-            watched.push_back({atoi(argv[++i])});
+            options.watchTypes.push_back(atoi(argv[++i]));
         } else {
             return Usage();
         }
@@ -89,29 +126,6 @@ int RunReplayVerb(int argc, char** argv) {
         fprintf(stderr, "replay: %s: %s\n", path, error.c_str());
         return 1;
     }
-    bool faulted = false;
-    bool wasCleared = false;
-    options.eachFrame = [&](Game& g, int frame) {
-        if (frame == injectAt) InjectSoakFault(g);
-        // A stage cleared on the way gets a line of its own: the stage tests look for it.
-        const bool cleared = g.stage.cleared != 0 && g.progress.stage > 0;
-        if (cleared && !wasCleared) printf("cleared stage %d after %d\n", g.progress.stage, frame);
-        wasCleared = cleared;
-        if (g.progress.stage > 0)
-            for (Watched& w : watched) Watch(g, frame, w);
-        const std::string fault = CheckInvariants(g);
-        if (fault.empty()) return true;
-        PrintFault(frame, StateHash(g), fault);
-        faulted = true;
-        return false;
-    };
-    options.atEnd = [&](Game& g) {
-        if (faulted) return;
-        const std::string fault = CheckUserFiles("Option", &g);
-        if (fault.empty()) return;
-        PrintFault(int(replay.frames.size()), StateHash(g), fault);
-        faulted = true;
-    };
     const fs::path startedIn = fs::current_path(ec);
     fs::current_path(game, ec);
     if (ec) {
@@ -119,13 +133,7 @@ int RunReplayVerb(int argc, char** argv) {
         return 1;
     }
     printf("replay %s: %zu frames\n", argv[1], replay.frames.size());
-    const int played = PlayReplayHeadless(
-        replay, 60,
-        [](const ReplayHash& r) {
-            printf("%s %6d  hash %016" PRIx64 "\n", r.end ? "end  " : "frame", r.frame, r.hash);
-        },
-        options);
-    printf("played %d of %zu frames\n", played, replay.frames.size());
+    const int rc = PlayCheckedReplay(replay, options, stdout);
     fs::current_path(startedIn, ec);
-    return faulted ? 1 : 0;
+    return rc;
 }

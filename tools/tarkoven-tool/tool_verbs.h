@@ -11,3 +11,5 @@ int RunSimVerb(int argc, char** argv);
 int RunPilotVerb(int argc, char** argv);
 int RunDataCheckVerb(int argc, char** argv);
 int RunBalanceVerb(int argc, char** argv);
+int RunReplayTimingVerb(int argc, char** argv);
+int RunLatencyVerb(int argc, char** argv);

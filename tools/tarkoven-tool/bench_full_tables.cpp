@@ -1,0 +1,143 @@
+// Benchmark of a stage frame with all three tables full at once: 512 enemies awake and
+// alerted in every layer (ground objects, ordinary enemies, the upper layer), 512 parts
+// on them and all 256 bullet slots flying. One iteration is one whole stage update
+// (no drawing); the tables are topped up between frames, untimed. The time is this
+// thread's processor time; worst_us is the worst single frame. Run from the game folder.
+#ifdef TARKOVEN_HAVE_BENCHMARK
+#include <benchmark/benchmark.h>
+
+#include "bench_clock.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "core/game.h"
+#include "core/null_kit.h"
+#include "core/random.h"
+#include "enemy/enemy_table.h"
+#include "hostile/bullets.h"
+#include "hostile/parts.h"
+#include "persist/balance_table.h"
+#include "game/stage_flow.h"
+
+namespace {
+
+struct LayerFill {
+    int first, size, code;  // slots, and the enemy code that lands in them (light tanks)
+};
+constexpr LayerFill kLayers[] = {
+    {kLowerLayerFirst, kLayerSize, 64 + 1},
+    {kNormalLayerFirst, kLayerSize, 1},
+    {kUpperLayerFirst, kEnemySlots - kUpperLayerFirst, 128 + 1},
+};
+constexpr int kPartTypes[] = {kPartVariantTurret, kPartTwinGun, kPartTrack, kPartPropeller,
+                              kPartMortar, kPartSpreadGun, kPartMineLayer};
+
+struct FullStage {
+    NullKit kit;
+    VirtualClock clock;
+    std::unique_ptr<Game> g = std::make_unique<Game>(kit);
+
+    FullStage() {
+        kit.SetClock(&clock);
+        LoadBalanceTable(*g);
+        Start();
+    }
+    void Start() {
+        Game& s = *g;
+        s.progress.stage = 1;
+        s.progress.fuel = 20000;
+        s.player.tankDestroyedCounter = 0;
+        for (int32_t& hp : s.progress.crewHitPoints) hp = 1000000;
+        if (!StartStage(s)) {
+            fprintf(stderr, "stage 1 cannot be loaded\n");
+            exit(1);
+        }
+        Fill();
+    }
+    // Rings of light tanks around the tank in every layer, each awake and alerted, and
+    // then parts on them until the part table is full.
+    void Fill() {
+        Game& s = *g;
+        ClearEnemies(s);
+        ClearAllParts(s);
+        const PlayerTank& t = s.player.tank;
+        for (const LayerFill& l : kLayers) {
+            for (int i = 0; i < l.size; ++i) {
+                const int a = (i * 8 + l.first) % 1024;
+                const double r = 200 + (i % 6) * 60;
+                Enemy* e = CreateEnemy(s, l.code, -1, -1, -1, false, false, false, t.x + r * s.trig.cos[a],
+                                       t.y + r * s.trig.sin[a]);
+                if (!e) break;
+                UpdateEnemy(s, e->slot);  // initialises
+                e->state = 2;
+                e->initMark = 0;
+                AlertEnemy(s, *e);
+            }
+        }
+        for (int n = 0;; ++n) {
+            Enemy& e = s.enemies.records[n % kEnemySlots];
+            if (e.state != 2 || e.partCountB >= kEnemyPartsB) continue;
+            const int type = kPartTypes[n % 7];
+            const int variant = type == kPartVariantTurret ? n % 16 : type == kPartPropeller ? 100 : 0;
+            if (AttachPart(s, e.slot, e.partCountB, e.drawHeading, type, -1, variant, 4, 0) < 0) break;
+        }
+    }
+    bool Full() const {
+        int live = 0;
+        for (const Enemy& e : g->enemies.records) live += e.state == 2;
+        return live == kEnemySlots;
+    }
+    // Tops both bullet layers up with shells and blasts flying every way.
+    void RefillBullets() {
+        Game& s = *g;
+        const PlayerTank& t = s.player.tank;
+        for (int i = 0; i < kBulletSlots; ++i) {
+            if (s.enemyBullets.slots[i].state != 0) continue;
+            const int a = NextRandom(s) % 1024;
+            const double x = t.x + NextRandom(s) % 400 - 200;
+            const double y = t.y + NextRandom(s) % 400 - 200;
+            if (i < kUpperBulletFirst)
+                SpawnEnemyBullet(s, true, i % 3 ? kBulletShell : kBulletShellReal, false, x, y, 2, a, 64);
+            else
+                SpawnEnemyBullet(s, false, kBulletBlastSmall, true, x, y, 0, a, -1);
+        }
+    }
+    void TopUp() {
+        if (!Full()) Fill();
+        RefillBullets();
+        g->player.status.invulnerability = 16;  // keeps the crew alive
+    }
+};
+
+void BM_StageFrameAllTablesFull(benchmark::State& state) {
+    // Three identical runs side by side: the same frame costs the same in each, so the
+    // cheapest of the three is the frame's own cost without the machine's interruptions.
+    constexpr int kRuns = 3;
+    FullStage runs[kRuns];
+    double worst = 0;
+    for (auto _ : state) {
+        double best = 1e30;
+        for (FullStage& r : runs) {
+            r.TopUp();
+            const double start = ThreadMicros();
+            const bool going = RunStageFrame(*r.g);
+            best = std::min(best, ThreadMicros() - start);
+            if (!going) {
+                EndStage(*r.g);
+                r.Start();
+            }
+        }
+        worst = std::max(worst, best);
+        state.SetIterationTime(best / 1e6);
+    }
+    state.counters["worst_us"] = worst;
+}
+
+BENCHMARK(BM_StageFrameAllTablesFull)->Unit(benchmark::kMicrosecond)->Iterations(1000)->UseManualTime();
+
+}  // namespace
+
+#endif

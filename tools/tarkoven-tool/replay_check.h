@@ -1,0 +1,17 @@
+#pragma once
+// The replay verb's run: a replay played headless with the game's invariants checked
+// after every frame, its state hashes, cleared stages and watched enemies printed.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/replay.h"
+
+struct CheckedReplayOptions {
+    std::string home;             // the "Option/" the run starts from; empty: none
+    long injectFaultAt = -1;      // breaks an invariant on purpose at that frame
+    std::vector<int> watchTypes;  // enemy types whose coming and going is printed
+};
+
+// Prints the run's lines to `out`; returns 1 when an invariant broke, else 0.
+int PlayCheckedReplay(const Replay& replay, const CheckedReplayOptions& options, FILE* out);

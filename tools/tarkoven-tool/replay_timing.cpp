@@ -1,0 +1,105 @@
+// tarkoven-tool replay-timing FILE [--home DIR] [--unpaced]: plays a replay through the
+// whole program on the SDL kit (the drivers SDL_VIDEODRIVER, SDL_AUDIODRIVER and
+// SDL_RENDER_DRIVER say) and prints, as JSON, how long its frames took: the time between
+// one frame's input and the next, its median, its worst and where that was, how many
+// frames took longer than two frame times, and the process's peak memory.
+//
+// Paced (the default) the frames run on the real clock, as a player sees them: the worst
+// interval is the longest the picture stood still. --unpaced runs on a clock that never
+// sleeps, so each interval is the frame's own work (update, drawing, presenting).
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/entry.h"
+#include "core/replay.h"
+#include "core/replay_run.h"
+#include "core/sdl_kit.h"
+#include "tool_verbs.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The replay's input, noting the moment every frame asks for it.
+class TimedPlayer : public InputSource {
+public:
+    explicit TimedPlayer(ReplayPlayer& player) : player_(player) {}
+    std::vector<double> intervalsMs;
+
+    RawInput Next() override {
+        const Clock::time_point now = Clock::now();
+        if (started_) intervalsMs.push_back(std::chrono::duration<double, std::milli>(now - last_).count());
+        started_ = true;
+        last_ = now;
+        return player_.Next();
+    }
+
+private:
+    ReplayPlayer& player_;
+    Clock::time_point last_;
+    bool started_ = false;
+};
+
+int Usage() {
+    fprintf(stderr, "usage: tarkoven-tool replay-timing FILE [--home DIR] [--unpaced]\n");
+    return 2;
+}
+
+}  // namespace
+
+int RunReplayTimingVerb(int argc, char** argv) {
+    if (argc < 2) return Usage();
+    std::string home;
+    bool paced = true;
+    for (int i = 2; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--home" && i + 1 < argc)
+            home = argv[++i];
+        else if (a == "--unpaced")
+            paced = false;
+        else
+            return Usage();
+    }
+    Replay replay;
+    std::string error;
+    if (!LoadReplay(argv[1], replay, &error)) {
+        fprintf(stderr, "replay-timing: %s: %s\n", argv[1], error.c_str());
+        return 1;
+    }
+    SdlKit kit;
+    VirtualClock clock;
+    if (!paced) kit.SetClock(&clock);
+    std::vector<double> t;
+    {
+        ReplayScratchFolder folder(replay.settings, home);
+        ReplayPlayer player(replay);
+        TimedPlayer timed(player);
+        kit.SetInputSource(&timed);
+        RunOptions options;
+        options.windowed = 1;
+        RunProgram(kit, options);
+        kit.SetInputSource(nullptr);
+        t = timed.intervalsMs;
+    }
+    if (t.empty()) {
+        fprintf(stderr, "replay-timing: no frames played\n");
+        return 1;
+    }
+    const size_t worst = size_t(std::max_element(t.begin(), t.end()) - t.begin());
+    const double worstMs = t[worst];
+    const long over = std::count_if(t.begin(), t.end(), [](double ms) { return ms > 34.0; });
+    std::vector<double> sorted = t;
+    std::sort(sorted.begin(), sorted.end());
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    printf("{\"frames\": %zu, \"paced\": %s, \"medianMs\": %.3f, \"p99Ms\": %.3f, \"worstMs\": %.3f, "
+           "\"worstFrame\": %zu, \"over34Ms\": %ld, \"peakRssMb\": %.1f}\n",
+           t.size(), paced ? "true" : "false", sorted[sorted.size() / 2], sorted[sorted.size() * 99 / 100],
+           worstMs, worst + 1, over, double(usage.ru_maxrss) / 1024.0);
+    return 0;
+}
