@@ -102,6 +102,14 @@ void FrameEnd(Game& g, bool keepTarget) {
         f.fpsFrameCount = 0;
     }
 
+    kit.FlipScreen();
+    SelectBackBuffer(g);
+    kit.ClearDrawTarget();
+
+    Pace(g);
+
+    // The next frame's input is taken after the sleep, not before it: a key pressed while
+    // the frame waited reaches the very next frame instead of the one after.
     const int pumped = kit.PumpMessages();
     RecordReplayFrame(g);  // only while a replay is being recorded
     if (pumped == -1) {
@@ -110,12 +118,6 @@ void FrameEnd(Game& g, bool keepTarget) {
         g.player.tankDestroyedCounter = 1;
         f.running = false;
     }
-
-    kit.FlipScreen();
-    SelectBackBuffer(g);
-    kit.ClearDrawTarget();
-
-    Pace(g);
 
     if (!keepTarget) {
         SelectFrameTarget(g);

@@ -80,6 +80,36 @@ TEST_F(FrameOnNullKit, PacingHoldsSeventeenMillisecondsAndSleepsTheWait) {
     }
 }
 
+namespace {
+
+// A key that goes down at a given moment of the clock and stays down.
+class KeyAtTime : public InputSource {
+public:
+    KeyAtTime(Clock& c, uint32_t at) : clock_(c), at_(at) {}
+    RawInput Next() override {
+        RawInput in;
+        in.keys[17] = clock_.NowMs() >= at_ ? 1 : 0;
+        return in;
+    }
+
+private:
+    Clock& clock_;
+    uint32_t at_;
+};
+
+}  // namespace
+
+TEST_F(FrameOnNullKit, AKeyPressedDuringTheSleepIsReadByTheNextFrame) {
+    // The frame is drawn at once and sleeps 17 ms; the key goes down 8 ms into the sleep.
+    KeyAtTime key(clock, 8);
+    kit.SetInputSource(&key);
+    g->frame.lastFrameTick = 0;
+    FrameEnd(*g, false);
+    uint8_t keys[256];
+    kit.GetKeyboardState(keys);
+    EXPECT_EQ(keys[17], 1) << "the frame after the sleep sees the key";
+}
+
 TEST_F(FrameOnNullKit, FramesPerSecondCountedOverEachSecond) {
     // Frame k ends at tick 17 (k - 1): the 60th is the first past one second.
     for (int i = 0; i < 59; ++i) FrameEnd(*g, false);

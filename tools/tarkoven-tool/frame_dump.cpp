@@ -44,7 +44,7 @@ public:
 
     int PumpMessages() override {
         const int r = SdlKit::PumpMessages();
-        return frame >= frames - 1 ? -1 : r;  // the last frame closes the window
+        return frame >= frames ? -1 : r;  // the last frame shown closes the window
     }
 
     void FlipScreen() override {
