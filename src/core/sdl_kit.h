@@ -133,10 +133,12 @@ private:
         bool alpha = false;                   // offscreen with its own alpha
     };
     struct Sound {
-        Mix_Chunk* chunk = nullptr;  // null: free slot
+        Mix_Chunk* chunk = nullptr;  // an effect, decoded whole
+        Mix_Music* music = nullptr;  // a music piece, streamed; both null: free slot
         int voices[3] = {-1, -1, -1};
         uint32_t started[3] = {};
         int volume = 255;
+        bool used() const { return chunk || music; }
     };
     struct TextTexture {
         SDL_Texture* fill = nullptr;
@@ -169,6 +171,8 @@ private:
     // sdl_kit_sound.cpp
     Sound* FindSound(int h);
     bool VoiceIsOurs(const Sound& s, int v) const;
+    bool MusicIsPlaying(int h) const;
+    void FreeSound(int h, Sound& s);
     void OpenAudio();
     void CloseAudio();
 
@@ -217,6 +221,7 @@ private:
     std::vector<Sound> sounds_;
     std::vector<int> freeSounds_;
     uint32_t playSerial_ = 0;  // orders voices by when they started
+    int musicPlaying_ = -1;    // the music handle last started on the mixer's one stream
 
     // files and misc
     TextFiles files_;

@@ -101,12 +101,7 @@ int SdlKit::LoadImageStrip(const std::string& path, int n, int columns, int rows
 
 void SdlKit::DeleteHandle(int h) {
     if (h >= kSoundBase) {
-        Sound* s = FindSound(h);
-        if (!s) return;
-        StopSound(h);
-        Mix_FreeChunk(s->chunk);
-        *s = Sound{};
-        freeSounds_.push_back(h);
+        if (Sound* s = FindSound(h)) FreeSound(h, *s);
         return;
     }
     Image* img = FindImage(h);
@@ -119,7 +114,7 @@ void SdlKit::DeleteHandle(int h) {
 int SdlKit::LiveHandleCount() const {
     int n = 0;
     for (const Image& img : images_) n += img.texture != nullptr;
-    for (const Sound& s : sounds_) n += s.chunk != nullptr;
+    for (const Sound& s : sounds_) n += s.used();
     return n;
 }
 

@@ -1,13 +1,23 @@
-// The SDL kit: sounds through SDL2_mixer. Every handle is a decoded chunk with three
-// voices, so a sound can overlap itself up to three times; a fourth start cuts the oldest.
-// Without an audio device every sound operation quietly does nothing.
+// The SDL kit: sounds through SDL2_mixer. A WAV file (an effect) is decoded whole into a
+// chunk with three voices, so a sound can overlap itself up to three times; a fourth
+// start cuts the oldest. An Ogg Vorbis file (a music piece) is streamed from its file
+// on the mixer's one music stream, so loading it costs neither a pause nor the memory
+// of the whole decoded piece; starting one piece cuts another. Without an audio device
+// every sound operation quietly does nothing.
 #include <cstdio>
+#include <string>
 
 #include "core/sdl_kit.h"
 
 namespace {
 
-constexpr int kMixerChannels = 256;  // 57 effects and 2 music slots, 3 voices each, and room
+constexpr int kMixerChannels = 256;  // 57 effects, 3 voices each, and room
+
+bool IsMusicFile(const std::string& path) {
+    return path.size() >= 4 && path.compare(path.size() - 4, 4, ".ogg") == 0;
+}
+
+int MixerVolume(int volume) { return volume * MIX_MAX_VOLUME / 255; }
 
 }  // namespace
 
@@ -30,6 +40,8 @@ void SdlKit::OpenAudio() {
 
 void SdlKit::CloseAudio() {
     if (!audioOpen_) return;
+    Mix_HaltMusic();
+    musicPlaying_ = -1;
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -39,28 +51,43 @@ void SdlKit::CloseAudio() {
 SdlKit::Sound* SdlKit::FindSound(int h) {
     const int i = h - kSoundBase;
     if (i < 0 || i >= int(sounds_.size())) return nullptr;
-    return sounds_[size_t(i)].chunk ? &sounds_[size_t(i)] : nullptr;
+    return sounds_[size_t(i)].used() ? &sounds_[size_t(i)] : nullptr;
 }
 
 bool SdlKit::VoiceIsOurs(const Sound& s, int v) const {
     // A channel whose sound ended may since have been given to another sound.
     const int ch = s.voices[v];
-    return ch >= 0 && Mix_Playing(ch) && Mix_GetChunk(ch) == s.chunk;
+    return s.chunk && ch >= 0 && Mix_Playing(ch) && Mix_GetChunk(ch) == s.chunk;
+}
+
+bool SdlKit::MusicIsPlaying(int h) const { return h == musicPlaying_ && Mix_PlayingMusic(); }
+
+void SdlKit::FreeSound(int h, Sound& s) {
+    StopSound(h);
+    if (s.chunk) Mix_FreeChunk(s.chunk);
+    if (s.music) Mix_FreeMusic(s.music);
+    if (h == musicPlaying_) musicPlaying_ = -1;
+    s = Sound{};
+    freeSounds_.push_back(h);
 }
 
 int SdlKit::LoadSound(const std::string& path) {
     if (!audioOpen_) return -1;
-    // WAV and Ogg Vorbis alike. The file is closed here: the mixer does not always close
-    // it itself when the contents are not a sound.
-    SDL_RWops* file = SDL_RWFromFile(DataPath(path).c_str(), "rb");
-    Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
-    if (file) SDL_RWclose(file);
-    if (!chunk) {
+    Sound s;
+    if (IsMusicFile(path)) {
+        // The stream keeps its file open and decodes as it plays.
+        s.music = Mix_LoadMUS(DataPath(path).c_str());
+    } else {
+        // The file is closed here: the mixer does not always close it itself when the
+        // contents are not a sound.
+        SDL_RWops* file = SDL_RWFromFile(DataPath(path).c_str(), "rb");
+        s.chunk = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
+        if (file) SDL_RWclose(file);
+    }
+    if (!s.used()) {
         fprintf(stderr, "sound not loaded: %s\n", path.c_str());
         return -1;
     }
-    Sound s;
-    s.chunk = chunk;
     if (!freeSounds_.empty()) {
         const int h = freeSounds_.back();
         freeSounds_.pop_back();
@@ -74,6 +101,12 @@ int SdlKit::LoadSound(const std::string& path) {
 void SdlKit::PlaySound(int h, int mode, bool) {
     Sound* s = FindSound(h);
     if (!s) return;
+    if (s->music) {
+        // From the start, like a chunk; the volume is the stream's, so it is set again.
+        Mix_VolumeMusic(MixerVolume(s->volume));
+        musicPlaying_ = Mix_PlayMusic(s->music, mode == 3 ? -1 : 1) == 0 ? h : -1;
+        return;
+    }
     // A free voice, else the one started longest ago.
     int v = -1;
     for (int i = 0; i < 3 && v < 0; ++i)
@@ -94,6 +127,11 @@ void SdlKit::PlaySound(int h, int mode, bool) {
 void SdlKit::StopSound(int h) {
     Sound* s = FindSound(h);
     if (!s) return;
+    if (s->music) {
+        if (MusicIsPlaying(h)) Mix_HaltMusic();
+        if (h == musicPlaying_) musicPlaying_ = -1;
+        return;
+    }
     for (int i = 0; i < 3; ++i) {
         if (VoiceIsOurs(*s, i)) Mix_HaltChannel(s->voices[i]);
         s->voices[i] = -1;
@@ -103,6 +141,7 @@ void SdlKit::StopSound(int h) {
 int SdlKit::IsSoundPlaying(int h) {
     Sound* s = FindSound(h);
     if (!s) return 0;
+    if (s->music) return MusicIsPlaying(h) ? 1 : 0;
     for (int i = 0; i < 3; ++i)
         if (VoiceIsOurs(*s, i)) return 1;
     return 0;
@@ -112,13 +151,20 @@ void SdlKit::SetSoundVolume(int volume, int h) {
     Sound* s = FindSound(h);
     if (!s) return;
     s->volume = volume < 0 ? 0 : volume > 255 ? 255 : volume;
-    Mix_VolumeChunk(s->chunk, s->volume * MIX_MAX_VOLUME / 255);
+    if (s->chunk) Mix_VolumeChunk(s->chunk, MixerVolume(s->volume));
+    if (s->music && h == musicPlaying_) Mix_VolumeMusic(MixerVolume(s->volume));
 }
 
 void SdlKit::DeleteAllSounds() {
-    if (audioOpen_) Mix_HaltChannel(-1);
-    for (Sound& s : sounds_)
+    if (audioOpen_) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+    }
+    musicPlaying_ = -1;
+    for (Sound& s : sounds_) {
         if (s.chunk) Mix_FreeChunk(s.chunk);
+        if (s.music) Mix_FreeMusic(s.music);
+    }
     sounds_.clear();
     freeSounds_.clear();
 }

@@ -63,3 +63,24 @@ TEST_F(SdlSound, StageSoundsAndMusicLoadAndPlay) {
     StopMusic(*g);
     EXPECT_FALSE(kit.IsSoundPlaying(g->sound.musicHandle[1]));
 }
+
+TEST_F(SdlSound, MusicStreamsBesideTheEffectsAndEndsWithItsHandle) {
+    LoadMusic(*g, 8);
+    const int music = g->sound.musicHandle[0];
+    ASSERT_GT(music, 0);
+    PlayMusicSlot(*g, 0);
+    // Effects play over the music and stopping every effect leaves the music going.
+    RequestSound(*g, 27);
+    FlushSoundRequests(*g);
+    EXPECT_TRUE(SoundPlaying(*g, 27));
+    StopAllSounds(*g);
+    EXPECT_TRUE(kit.IsSoundPlaying(music));
+    // A new volume reaches the stream that is playing.
+    kit.SetSoundVolume(51, music);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 51 * MIX_MAX_VOLUME / 255);
+    // Freeing the piece stops it: nothing is left on the stream.
+    kit.DeleteHandle(music);
+    g->sound.musicHandle[0] = 0;
+    EXPECT_FALSE(kit.IsSoundPlaying(music));
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+}
