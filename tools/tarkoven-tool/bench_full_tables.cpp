@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/null_kit.h"
 #include "core/random.h"
 #include "enemy/enemy_table.h"

@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/scripted_input.h"
 #include "input_script.h"
 #include "pilot.h"

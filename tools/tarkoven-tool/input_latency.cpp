@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "core/entry.h"
-#include "core/game.h"
+#include "game/entry.h"
+#include "game/game.h"
 #include "core/replay.h"
-#include "core/replay_run.h"
+#include "game/replay_run.h"
 #include "core/sdl_kit.h"
 #include "frontend/scenes.h"
 #include "game/stage_flow.h"

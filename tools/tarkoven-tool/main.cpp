@@ -30,7 +30,7 @@ const Verb kVerbs[] = {
     {"balance", "balance [--stages LIST] [--difficulty LIST] [--player pilot|novice|both] [--jobs N]", RunBalanceVerb},
     {"data-check", "data-check [--game DIR] [--names]", RunDataCheckVerb},
     {"replay-timing", "replay-timing FILE [--home DIR] [--unpaced]", RunReplayTimingVerb},
-    {"latency", "latency FILE --home DIR --in title|stage [--key CODE]", RunLatencyVerb},
+    {"latency", "latency FILE --home DIR --in title|stage [--key CODE] [--after FRAMES]", RunLatencyVerb},
 };
 
 }  // namespace

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "core/entry.h"
+#include "game/entry.h"
 #include "core/replay.h"
-#include "core/replay_run.h"
+#include "game/replay_run.h"
 #include "core/sdl_kit.h"
 #include "tool_verbs.h"
 
