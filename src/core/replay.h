@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "core/kit.h"
-#include "persist/settings.h"
+#include "core/settings_values.h"
 
 struct Game;
 

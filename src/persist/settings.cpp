@@ -45,20 +45,6 @@ std::string KeyFile(int i) { return "confKey" + std::to_string(i) + ".dat"; }
 
 }  // namespace
 
-int EncodeDisplayCode(const Settings& s) {
-    return s.aspect * 100 + s.highResolution * 10 + s.windowed;
-}
-
-void DecodeDisplayCode(Settings& s, int code) {
-    s.aspect = int16_t(code / 100);
-    s.highResolution = (code / 10) % 10 != 0 ? 1 : 0;
-    s.windowed = code % 10 != 0 ? 1 : 0;
-}
-
-int ClampMouseSensitivity(int32_t v) {
-    return std::clamp<int32_t>(v, kMinMouseSensitivity, kMaxMouseSensitivity);
-}
-
 void LoadSettings(Settings& s, const std::string& folder) {
     ReadInto<int16_t>(s.seVolume, PathOf(folder, "volumese.dat"), kDefaultVolume);
     ReadInto<int16_t>(s.musicVolume, PathOf(folder, "volumemusic.dat"), kDefaultVolume);

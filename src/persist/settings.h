@@ -1,43 +1,10 @@
 #pragma once
-// The player's settings: volumes, display mode, mouse sensitivity and the key and pad
-// bindings. Stored as sixteen one-value text files under "Option/".
-#include <cstdint>
+// The player's settings stored as sixteen one-value text files under "Option/".
 #include <string>
 
-// The values the DEFAULT entries of the option pages restore; also what a first start
-// without settings files plays with.
-constexpr int kDefaultKeyBinding[7] = {30, 32, 17, 31, 25, 19, 16};  // A D W S P R Q
-constexpr int kDefaultPadBinding[5] = {4, 5, 10, 11, 8};
-constexpr int kDefaultMouseSensitivity = 5;
-constexpr int kMinMouseSensitivity = 1;
-constexpr int kMaxMouseSensitivity = 10;
-constexpr int kDefaultVolume = 80;
-constexpr int16_t kDefaultDisplayCode = 1;  // 4:3, 640 x 480, in a window
-
-// Rows of the key and pad bindings.
-enum KeyRow { kKeyLeft, kKeyRight, kKeyUp, kKeyDown, kKeyScreenShot, kKeyReset, kKeyPause };
-enum PadRow { kPadShot, kPadWeaponChange, kPadTurnLeft, kPadTurnRight, kPadScreenShot };
-
-struct Settings {
-    int16_t seVolume = kDefaultVolume;      // 0..100
-    int16_t musicVolume = kDefaultVolume;   // 0..100
-    int16_t aspect = 0;                     // 0 4:3, 1 16:10, 2 16:9
-    uint8_t highResolution = 0;             // 0 640 x 480, 1 1024 x 768
-    uint8_t windowed = 1;                   // 0 full screen, 1 window
-    int32_t mouseSensitivity = kDefaultMouseSensitivity;  // 1..10, 5 = one to one
-    int32_t padBinding[5] = {4, 5, 10, 11, 8};             // pad slots, see PadRow
-    int32_t keyBinding[7] = {30, 32, 17, 31, 25, 19, 16};  // key codes, see KeyRow
-};
+#include "core/settings_values.h"
 
 struct Game;
-
-// The display code stored in "screen.dat": aspect x 100 + resolution x 10 + windowed.
-int EncodeDisplayCode(const Settings& s);
-void DecodeDisplayCode(Settings& s, int code);
-
-// The pointer scales its motion by the sensitivity; a value from a file or a replay is
-// held to the setting's range so the scaling cannot overflow.
-int ClampMouseSensitivity(int32_t v);
 
 // Read every settings file from `folder` ("Option" in the game). A missing or unreadable
 // file gives its default; a pad binding outside the 16 pad slots gives its default; the
