@@ -13,7 +13,6 @@
 #include "core/progress.h"
 #include "game/invariants.h"
 #include "persist/save_slots.h"
-#include "player/player_state.h"
 
 namespace {
 
@@ -43,8 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const DateTime when;
     const GameProgress before;
     GameProgress p;
-    CrewStatus status;
-    if (!LoadSlot(p, status, folder, 0)) {
+    if (!LoadSlot(p, folder, 0)) {
         if (!list.slot[0].damaged) __builtin_trap();
         if (SaveSlotLine(p, when) != SaveSlotLine(before, when)) __builtin_trap();
         return 0;
@@ -53,11 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     InvariantReport report;
     CheckProgress(report, p);
     if (!report.ok()) __builtin_trap();
-    if (status.incomingSlot != p.activeCrew || status.lastCrewSlot != p.activeCrew) __builtin_trap();
 
     if (!SaveSlot(p, when, folder, 1)) return 0;
     GameProgress again;
-    if (!LoadSlot(again, status, folder, 1)) __builtin_trap();
+    if (!LoadSlot(again, folder, 1)) __builtin_trap();
     if (SaveSlotLine(again, when) != SaveSlotLine(p, when)) __builtin_trap();
     return 0;
 }

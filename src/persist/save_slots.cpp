@@ -6,7 +6,6 @@
 #include "game/game.h"
 #include "core/atomic_file.h"
 #include "persist/record_file.h"
-#include "player/player_state.h"
 
 namespace {
 
@@ -125,10 +124,8 @@ SlotRead ReadSlot(const std::string& folder, int slot, GameProgress& p, int32_t 
     return SlotRead::kGood;
 }
 
-bool LoadSlot(GameProgress& p, CrewStatus& status, const std::string& folder, int slot) {
-    if (ReadSlot(folder, slot, p, nullptr) != SlotRead::kGood) return false;
-    status.incomingSlot = status.lastCrewSlot = p.activeCrew;
-    return true;
+bool LoadSlot(GameProgress& p, const std::string& folder, int slot) {
+    return ReadSlot(folder, slot, p, nullptr) == SlotRead::kGood;
 }
 
 bool ReadSlotSummary(const std::string& folder, int slot, SlotValues& out) {
@@ -176,7 +173,12 @@ void SaveSlot(Game& g, int slot) {
     SaveSlot(g.progress, g.kit.GetLocalDateTime(), kGameFolder, slot);
 }
 
-bool LoadSlot(Game& g, int slot) { return LoadSlot(g.progress, g.player.status, kGameFolder, slot); }
+bool LoadSlot(Game& g, int slot) {
+    if (!LoadSlot(g.progress, kGameFolder, slot)) return false;
+    // The crew member in action takes over at once.
+    g.player.status.incomingSlot = g.player.status.lastCrewSlot = g.progress.activeCrew;
+    return true;
+}
 
 void RefreshSlotSummaries(Game& g, SlotSummaries& list) {
     RefreshSlotSummaries(list, g.progress, kGameFolder);

@@ -10,7 +10,6 @@
 
 struct Game;
 struct GameProgress;
-struct CrewStatus;
 
 constexpr int kSaveSlotCount = 60;
 constexpr int kSaveSlotValues = 30;
@@ -38,9 +37,8 @@ enum class SlotRead { kMissing, kDamaged, kGood };
 // `date` (when not null, and the file holds one).
 SlotRead ReadSlot(const std::string& folder, int slot, GameProgress& p, int32_t date[5]);
 
-// False when the file is missing or damaged: nothing changes then. The crew slot in
-// action also becomes the incoming and the last crew slot of `status`.
-bool LoadSlot(GameProgress& p, CrewStatus& status, const std::string& folder, int slot);
+// False when the file is missing or damaged: nothing changes then.
+bool LoadSlot(GameProgress& p, const std::string& folder, int slot);
 
 // What the lists show of a slot.
 struct SlotValues {

@@ -89,8 +89,7 @@ TEST_F(SaveScreens, AUsedSlotAsksBeforeItIsOverwritten) {
     EXPECT_EQ(RunSavePrompt(*g, back), 0);
     EXPECT_EQ(script.frame(), 28 + 64);
     GameProgress p;
-    CrewStatus status;
-    ASSERT_TRUE(LoadSlot(p, status, "Option", 0));
+    ASSERT_TRUE(LoadSlot(p, "Option", 0));
     EXPECT_EQ(p.stage, 3);
 }
 
@@ -105,6 +104,8 @@ TEST_F(SaveScreens, LoadingASlotFillsTheGame) {
     EXPECT_EQ(g->progress.stage, 6);
     EXPECT_EQ(g->progress.score, 4200);
     EXPECT_EQ(g->progress.crew[2], 4);
+    // The crew member in action takes over at once.
+    EXPECT_EQ(g->player.status.incomingSlot, 1);
     EXPECT_EQ(g->player.status.lastCrewSlot, 1);
 }
 

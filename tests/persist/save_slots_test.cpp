@@ -9,7 +9,6 @@
 #include "core/progress.h"
 #include "full_disk.h"
 #include "persist/save_slots.h"
-#include "player/player_state.h"
 
 namespace fs = std::filesystem;
 
@@ -81,18 +80,13 @@ TEST_F(SaveSlots, ASavedGameLoadsBackWhole) {
     ASSERT_TRUE(SaveSlot(saved, ExampleDate(), Folder(), 59));
 
     GameProgress p;
-    CrewStatus status;
-    ASSERT_TRUE(LoadSlot(p, status, Folder(), 59));
+    ASSERT_TRUE(LoadSlot(p, Folder(), 59));
     EXPECT_EQ(SaveSlotLine(p, ExampleDate()), SaveSlotLine(saved, ExampleDate()));
-    // The crew member in action takes over at once.
-    EXPECT_EQ(status.incomingSlot, 2);
-    EXPECT_EQ(status.lastCrewSlot, 2);
 }
 
 TEST_F(SaveSlots, AMissingSlotLoadsNothing) {
     GameProgress p = ExampleGame();
-    CrewStatus status;
-    EXPECT_FALSE(LoadSlot(p, status, Folder(), 0));
+    EXPECT_FALSE(LoadSlot(p, Folder(), 0));
     EXPECT_EQ(SaveSlotLine(p, ExampleDate()), kExampleLine);
 }
 
@@ -152,11 +146,8 @@ TEST_F(SaveSlots, ADamagedSlotIsListedAsDamagedAndLoadsNothing) {
         Put(1, c.content);
         GameProgress p = ExampleGame();
         p.stage = 3;
-        CrewStatus status;
-        status.incomingSlot = status.lastCrewSlot = 1;
-        EXPECT_FALSE(LoadSlot(p, status, Folder(), 1));
+        EXPECT_FALSE(LoadSlot(p, Folder(), 1));
         EXPECT_EQ(SaveSlotLine(p, ExampleDate()), WithValue(6, "3"));
-        EXPECT_EQ(status.incomingSlot, 1);
         EXPECT_EQ(Get(1), c.content);
 
         SlotSummaries list;
@@ -173,8 +164,7 @@ TEST_F(SaveSlots, ADamagedSlotIsListedAsDamagedAndLoadsNothing) {
         SCOPED_TRACE(good);
         Put(1, good);
         GameProgress p;
-        CrewStatus status;
-        EXPECT_TRUE(LoadSlot(p, status, Folder(), 1));
+        EXPECT_TRUE(LoadSlot(p, Folder(), 1));
     }
 }
 
@@ -185,11 +175,10 @@ TEST_F(SaveSlots, AnOversizedSlotReadsOnlyItsStart) {
     Put(2, big);
     Put(3, std::string(8 << 20, ' '));
     GameProgress p;
-    CrewStatus status;
-    ASSERT_TRUE(LoadSlot(p, status, Folder(), 2));
+    ASSERT_TRUE(LoadSlot(p, Folder(), 2));
     EXPECT_EQ(SaveSlotLine(p, ExampleDate()), kExampleLine);
     GameProgress q;
-    EXPECT_FALSE(LoadSlot(q, status, Folder(), 3));
+    EXPECT_FALSE(LoadSlot(q, Folder(), 3));
 }
 
 TEST_F(SaveSlots, SummariesOfUsedEmptyAndDamagedSlots) {
@@ -252,8 +241,7 @@ TEST_F(SaveSlots, ASaveInterruptedBeforeTheRenameKeepsTheOldSlot) {
     }
     EXPECT_EQ(Get(4), kExampleLine);
     GameProgress p;
-    CrewStatus status;
-    ASSERT_TRUE(LoadSlot(p, status, Folder(), 4));
+    ASSERT_TRUE(LoadSlot(p, Folder(), 4));
     EXPECT_EQ(p.stage, 2);
 
     // A write that fails (here the disk is full) reports it and keeps the slot.
@@ -264,7 +252,7 @@ TEST_F(SaveSlots, ASaveInterruptedBeforeTheRenameKeepsTheOldSlot) {
     EXPECT_EQ(Get(4), kExampleLine);
 
     ASSERT_TRUE(SaveSlot(later, ExampleDate(), Folder(), 4));
-    ASSERT_TRUE(LoadSlot(p, status, Folder(), 4));
+    ASSERT_TRUE(LoadSlot(p, Folder(), 4));
     EXPECT_EQ(p.stage, 5);
 }
 
