@@ -22,6 +22,7 @@
 #include "player/weapons.h"
 #include "stage/camera.h"
 #include "stage/map_loader.h"
+#include "game/map_enemies.h"
 #include "game/stage_flow.h"
 #include "stage/stage_table.h"
 #include "stage/world_draw.h"
@@ -116,10 +117,11 @@ bool StartStageWithMap(Game& g, const std::string& mapPath) {
     ResetTankForStage(g);
     ResetStatusForStage(g);
     ResetWeaponsForStage(g);
-    // The per-stage resets come before the map is read, because reading it spawns the
-    // enemies and counts the targets.
+    // The per-stage resets come before the map is read, because reading it counts the
+    // targets and its enemies are created from it.
     ResetStageWideValues(g, row);
     if (!(mapPath.empty() ? LoadStageMap(g) : LoadStageMapFile(g, mapPath))) return false;
+    CreateMapEnemies(g);
 
     DrawLoadingScreen(g);
     ReadStageMessages(g);

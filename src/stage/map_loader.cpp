@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "game/game.h"
-#include "enemy/enemy_table.h"
 
 namespace {
 
@@ -72,13 +71,6 @@ bool DecodeChip(int v, int* chip) {
     return true;
 }
 
-// Hands a marker to the enemy table and keeps it for the tools that list a map's markers.
-void SpawnMarker(Game& g, const EnemyMarker& m) {
-    g.map.markers.push_back(m);
-    CreateEnemy(g, m.code, m.heading, m.column, m.row, m.target, m.holdUntilSeen,
-                m.wakeNearView, m.x, m.y);
-}
-
 void ResetGrids(StageMap& map) {
     map.ClearGrids();
     map.markers.clear();
@@ -111,13 +103,10 @@ int DecodeDirection(int raw, int* dx, int* dy) {
     return 0;
 }
 
-void BuildGrids(Game& g, const FmfFile& f) {
-    StageMap& map = g.map;
+void BuildGrids(StageMap& map, const FmfFile& f) {
     ResetGrids(map);
     map.width = int16_t(f.width);
     map.height = int16_t(f.height);
-    // The table is rebuilt with the map, so its creation counts are this map's.
-    ClearEnemies(g);
 
     for (int r = 0; r < int(f.height); ++r) {
         for (int c = 0; c < int(f.width); ++c) {
@@ -154,8 +143,8 @@ void BuildGrids(Game& g, const FmfFile& f) {
             }
 
             if (map.spawns[i] >= 0) {
-                SpawnMarker(g, {map.spawns[i], c, r, x, y, map.directions[i], target,
-                                holdUntilSeen, wakeNearView});
+                map.markers.push_back({map.spawns[i], c, r, x, y, map.directions[i], target,
+                                       holdUntilSeen, wakeNearView});
                 // A target counts even when the enemy found no free slot.
                 if (target) ++map.targetCounter;
             }
@@ -163,7 +152,6 @@ void BuildGrids(Game& g, const FmfFile& f) {
     }
 
     map.parTime = ((map.width * map.height * 14) / 2508) * 60 + ((map.targetCounter * 10) / 3) * 60 + 3;
-    map.enemyTotal = g.enemies.lowerCount + g.enemies.normalCount;
 }
 
 }  // namespace
@@ -192,7 +180,7 @@ bool LoadStageMap(Game& g) {
 bool LoadStageMapFromMemory(Game& g, const uint8_t* bytes, size_t size, std::string* error) {
     FmfFile f;
     if (!ParseFmf(bytes, size, f, error)) return false;
-    BuildGrids(g, f);
+    BuildGrids(g.map, f);
     return true;
 }
 

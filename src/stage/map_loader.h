@@ -1,7 +1,8 @@
 #pragma once
 // Reads a stage's FMF map file into the StageMap: six layers of cells become the six
-// grids, the start marker places the player, every enemy marker is handed to
-// CreateEnemy in scan order, and the target counter, par time and enemy total are set.
+// grids, the start marker gives the player's start, every enemy marker is kept in scan
+// order (row by row, column by column) for the stage start to create, and the target
+// counter and par time are set.
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-// One enemy marker of the map, as handed to CreateEnemy during the scan.
+// One enemy marker of the map, kept by the scan for the stage start to create.
 struct EnemyMarker {
     int code = 0;          // enemy code: layer-3 chip index - 1
     int column = 0;        // map cell of the marker
@@ -48,8 +48,8 @@ struct StageMap {
 
     int targetCounter = 0;  // live targets; the stage is cleared at 0 or below
     int parTime = 0;        // frames, for the stage result
-    int enemyTotal = 0;     // enemies of the lower and normal layers, for the stage result
+    int enemyTotal = 0;     // enemies of the lower and normal layers created, for the stage result
 
-    // Every CreateEnemy call of the last scan, in scan order (row by row, column by column).
+    // Every enemy marker of the last scan, in scan order (row by row, column by column).
     std::vector<EnemyMarker> markers;
 };

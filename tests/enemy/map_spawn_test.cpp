@@ -4,6 +4,7 @@
 
 #include "enemy_fixture.h"
 #include "stage/fmf_builder.h"
+#include "game/map_enemies.h"
 #include "stage/map_loader.h"
 
 namespace {
@@ -15,7 +16,9 @@ int Chip(int n) { return (n / 16) << 8 | n % 16; }
 
 bool Load(Game& g, const FmfBuilder& b) {
     const std::vector<uint8_t> bytes = b.Bytes();
-    return LoadStageMapFromMemory(g, bytes.data(), bytes.size());
+    if (!LoadStageMapFromMemory(g, bytes.data(), bytes.size())) return false;
+    CreateMapEnemies(g);
+    return true;
 }
 
 TEST_F(MapSpawnTest, MarkersBecomeRecordsInScanOrder) {

@@ -14,6 +14,7 @@
 #include "player/status.h"
 #include "player/tank.h"
 #include "stage/camera.h"
+#include "game/map_enemies.h"
 #include "stage/map_loader.h"
 #include "stage/terrain.h"
 
@@ -44,6 +45,7 @@ struct StageRun {
         g->progress.stage = 1;
         g->progress.difficulty = 1;
         if (!LoadStageMap(*g)) return false;
+        CreateMapEnemies(*g);
         ResetTankForStage(*g);
         PlaceTankAtStart(*g, g->map.startX, g->map.startY, g->map.startAngle);
         g->camera.mode = kCameraFollow;

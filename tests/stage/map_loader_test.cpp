@@ -1,3 +1,4 @@
+#include "game/map_enemies.h"
 #include "stage/map_loader.h"
 
 #include <gtest/gtest.h>
@@ -193,6 +194,7 @@ TEST_F(MapLoaderTest, TargetsCountEvenWhenTheirLayerIsFull) {
     FmfBuilder b(130, 1, 6, 16);
     for (int c = 0; c < 130; ++c) b.Set(kSpawnLayer, c, 0, 1).Set(kTerrainLayer, c, 0, 0x0A07);
     ASSERT_TRUE(Load(b));
+    CreateMapEnemies(*g);
     EXPECT_EQ(map.targetCounter, 130);
     EXPECT_EQ(map.enemyTotal, 128);
     EXPECT_EQ(map.markers.size(), 130u);
@@ -207,6 +209,7 @@ TEST_F(MapLoaderTest, EnemyTotalCountsLowerAndNormalLayersOnly) {
     ASSERT_TRUE(Load(b));
     ASSERT_EQ(map.markers.size(), 9u);
     for (int i = 0; i < 9; ++i) EXPECT_EQ(map.markers[i].code, codes[i]);
+    CreateMapEnemies(*g);
     EXPECT_EQ(map.enemyTotal, 6);
 }
 

@@ -11,6 +11,7 @@
 #include "game_folder.h"
 #include "game/game.h"
 #include "core/null_kit.h"
+#include "game/map_enemies.h"
 #include "stage/map_loader.h"
 #include "tool_verbs.h"
 
@@ -134,6 +135,7 @@ int RunMapInfoVerb(int argc, char** argv) {
         printf("{\"error\": %s}\n", JsonString(path + ": " + error).c_str());
         return 1;
     }
+    CreateMapEnemies(*g);
     PrintInfo(g->map, grids);
     return 0;
 }
