@@ -380,8 +380,10 @@ void RunJetMineLauncher(Game& g, EnemyPart& p, Enemy& host) {
     const int slot = p.listSlot >= 1 && p.listSlot <= 4 ? p.listSlot : 1;
     p.angle = NormalizeAngleF(host.drawHeading + kOffsets[slot]);
     if (p.age < 161) return;
-    const int every = ScaleFireInterval(g, slot <= 2 ? 80 : 40);
-    if (every > 0 && p.age % every == 0 && host.timerD == 0 &&
+    // All four share one period; the nose pair fires half a period after the wing pair.
+    const int every = ScaleFireInterval(g, 80);
+    const int phase = slot <= 2 ? 0 : ScaleFireInterval(g, 40);
+    if (every > 0 && p.age % every == phase && host.timerD == 0 &&
         g.effects.activeHazards <= kMaxHazards) {
         LaunchHazard(g, 1, p.x, p.y, int(std::trunc(p.angle)));  // a drifting mine
         recoil = 0;

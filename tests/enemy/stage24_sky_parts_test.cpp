@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "enemy/sky_arena_fixture.h"
 #include "stage/geometry.h"
@@ -96,6 +97,41 @@ TEST_F(SkyPartsTest, MineLaunchersWaitForAge161AndFewerThan30Mines) {
         EXPECT_EQ(firstAge >= 0, c.launches);
         if (c.launches) {
             EXPECT_GE(firstAge, 161);
+        }
+    }
+}
+
+// The four launchers share one period: the wing pair (slots 1, 2) on its beat, the nose
+// pair (slots 3, 4) half a period later.
+TEST_F(SkyPartsTest, TheFourMineLaunchersShareOnePeriod) {
+    Enemy* jet = JetFighter();
+    ASSERT_NE(jet, nullptr);
+    const int period = ScaleFireInterval(*g, 80);
+    const int half = ScaleFireInterval(*g, 40);
+    ASSERT_NE(half, 0);
+    std::vector<int> launchAges[5];
+    for (int i = 0; i < 1200; ++i) {
+        for (Hazard& h : g->effects.hazards) h = Hazard{};  // the mines' limit never holds
+        g->player.status.invulnerability = 100;
+        jet->timerD = 0;
+        jet->age = 100;
+        Frame();
+        for (int slot = 1; slot <= 4; ++slot) {
+            const EnemyPart* launcher = PartAt(*jet, true, slot);
+            ASSERT_NE(launcher, nullptr);
+            if (launcher->age > 161 && launcher->counter[0] == 0)  // launched this frame
+                launchAges[slot].push_back(launcher->age - 1);
+        }
+    }
+    for (int slot = 1; slot <= 4; ++slot) {
+        SCOPED_TRACE(slot);
+        ASSERT_GE(launchAges[slot].size(), 2u);
+        EXPECT_EQ(launchAges[slot].size(), launchAges[1].size());
+        for (size_t k = 0; k < launchAges[slot].size(); ++k) {
+            EXPECT_EQ(launchAges[slot][k] % period, slot <= 2 ? 0 : half);
+            if (k > 0) {
+                EXPECT_EQ(launchAges[slot][k] - launchAges[slot][k - 1], period);
+            }
         }
     }
 }
