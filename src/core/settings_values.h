@@ -1,6 +1,6 @@
 #pragma once
 // The player's settings as the program runs with them: volumes, display mode, mouse
-// sensitivity and the key and pad bindings. The input, the frame end and the replays
+// sensitivity, the key and pad bindings and the pad's rumble. The input, the frame end and the replays
 // read them; persist keeps them in their files.
 #include <cstdint>
 
@@ -13,6 +13,7 @@ constexpr int kMinMouseSensitivity = 1;
 constexpr int kMaxMouseSensitivity = 10;
 constexpr int kDefaultVolume = 80;
 constexpr int16_t kDefaultDisplayCode = 1;  // 4:3, 640 x 480, in a window
+constexpr uint8_t kDefaultRumble = 1;       // the pad rumbles when the tank is hit
 
 // Rows of the key and pad bindings.
 enum KeyRow { kKeyLeft, kKeyRight, kKeyUp, kKeyDown, kKeyScreenShot, kKeyReset, kKeyPause };
@@ -27,6 +28,7 @@ struct Settings {
     int32_t mouseSensitivity = kDefaultMouseSensitivity;  // 1..10, 5 = one to one
     int32_t padBinding[5] = {4, 5, 10, 11, 8};             // pad slots, see PadRow
     int32_t keyBinding[7] = {30, 32, 17, 31, 25, 19, 16};  // key codes, see KeyRow
+    uint8_t rumble = kDefaultRumble;                       // 0 off, 1 on ("rumble.dat")
 };
 
 // The display code stored in "screen.dat": aspect x 100 + resolution x 10 + windowed.

@@ -22,7 +22,8 @@ const char* const kKeyArrowNotes[4] = {"           AND LEFT", "           AND RI
                                        "           AND UP", "           AND DOWN"};
 const char* const kPadLabels[7] = {"SHOT",        "WEAPON CHANGE", "TURN LEFT", "TURN RIGHT",
                                    "SCREEN SHOT", "DEFAULT",       "RETURN"};
-const char* const kSoundLabels[3] = {"SE VOLUME", "MUSIC VOLUME", "RETURN"};
+const char* const kSoundLabels[4] = {"SE VOLUME", "MUSIC VOLUME", "RUMBLE", "RETURN"};
+constexpr int kRumbleRow = 2;  // SOUND's switch for the pad's rumble
 const char* const kDisplayLabels[4] = {"WINDOW MODE", "RESOLUTION", "ASPECT RATIO", "RETURN"};
 const char* const kMouseLabels[3] = {"MOUSE SENSITIVITY", "DEFAULT", "RETURN"};
 const char* const kAspectNames[3] = {"4:3", "16:10", "16:9"};
@@ -36,7 +37,7 @@ struct ArrowPage {
 };
 
 const ArrowPage* ArrowPageOf(TitlePage p) {
-    static const ArrowPage kSound = {2, 3, 283, 355, true};
+    static const ArrowPage kSound = {3, 4, 283, 355, true};
     static const ArrowPage kDisplay = {3, 4, 293, 446, false};
     static const ArrowPage kMouse = {1, 3, 363, 423, true};
     if (p == TitlePage::kSound) return &kSound;
@@ -104,7 +105,10 @@ void PadConfigLogic(Game& g, TitleScene& s) {
 
 void StepSound(Game& g, int row, int step) {
     Settings& st = g.settings;
-    if (row == 0) {
+    if (row == kRumbleRow) {
+        st.rumble = st.rumble ? 0 : 1;
+        if (st.rumble) g.kit.RumblePad(600, 250);  // felt at once, so the player knows
+    } else if (row == 0) {
         st.seVolume = StepVolume(st.seVolume, step);
         ApplySeVolume(g, 0);
     } else {
@@ -144,7 +148,9 @@ void ArrowPageLogic(Game& g, TitleScene& s, const ArrowPage& a) {
         s.leftHover[r] = int16_t(onRow && px >= a.leftX && px < a.leftX + 32);
         s.rightHover[r] = int16_t(onRow && px >= a.rightX && px < a.rightX + 32);
     }
-    auto qualifies = [&](int hold) { return a.repeat ? IsMenuStep(hold) : IsPressed(hold); };
+    // A switch flips once per press; a value steps on while held.
+    const bool repeat = a.repeat && !(s.page == TitlePage::kSound && s.cursor == kRumbleRow);
+    auto qualifies = [&](int hold) { return repeat ? IsMenuStep(hold) : IsPressed(hold); };
     int step = 0;
     if (s.cursor >= 0 && s.cursor < a.rows) {
         if (pointer) {
@@ -209,11 +215,14 @@ void DrawPadConfig(Game& g, const TitleScene& s) {
 }
 
 void DrawSound(Game& g, const TitleScene& s) {
-    DrawLabels(g, s, "SOUND", 136, kSoundLabels, 3, kTitleEntryTop);
+    DrawLabels(g, s, "SOUND", 136, kSoundLabels, 4, kTitleEntryTop);
     DrawBigNumber(g, std::max<int>(0, g.settings.seVolume), 181, RowY(kTitleEntryTop, 0), 10,
                   s.cursor == 0);
     DrawBigNumber(g, std::max<int>(0, g.settings.musicVolume), 181, RowY(kTitleEntryTop, 1), 10,
                   s.cursor == 1);
+    // Right-aligned with the volumes above, between the arrows.
+    DrawBigText(g, g.settings.rumble ? 325 : 309, RowY(kTitleEntryTop, kRumbleRow),
+                g.settings.rumble ? "ON" : "OFF", s.cursor == kRumbleRow);
 }
 
 void DrawDisplay(Game& g, const TitleScene& s) {

@@ -348,6 +348,7 @@ std::string CheckSettingsFiles(const std::filesystem::path& folder, const Settin
     };
     for (int i = 0; i < 5; ++i) files.push_back({"confPad" + std::to_string(i) + ".dat", s.padBinding[i]});
     for (int i = 0; i < 7; ++i) files.push_back({"confKey" + std::to_string(i) + ".dat", s.keyBinding[i]});
+    files.push_back({"rumble.dat", s.rumble});
     for (const auto& [name, value] : files) {
         const std::string fault = CheckValueFile(folder / name, saved ? &value : nullptr);
         if (!fault.empty()) return fault;

@@ -66,6 +66,8 @@ void LoadSettings(Settings& s, const std::string& folder) {
     }
     for (int i = 0; i < 7; ++i)
         ReadInto<int32_t>(s.keyBinding[i], PathOf(folder, KeyFile(i)), kDefaultKeyBinding[i]);
+    // Any number but 0 leaves the rumble on, so the file is written back as 0 or 1.
+    s.rumble = ReadValue<int32_t>(PathOf(folder, "rumble.dat")).value_or(kDefaultRumble) != 0 ? 1 : 0;
 }
 
 void LoadSettings(Game& g) { LoadSettings(g.settings, kGameFolder); }
@@ -82,6 +84,7 @@ bool SaveSettings(const Settings& s, const std::string& folder) {
     ok &= WriteValue(PathOf(folder, "mouse.dat"), s.mouseSensitivity);
     for (int i = 0; i < 5; ++i) ok &= WriteValue(PathOf(folder, PadFile(i)), s.padBinding[i]);
     for (int i = 0; i < 7; ++i) ok &= WriteValue(PathOf(folder, KeyFile(i)), s.keyBinding[i]);
+    ok &= WriteValue(PathOf(folder, "rumble.dat"), s.rumble);
     return ok;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The player's settings stored as sixteen one-value text files under "Option/".
+// The player's settings stored as one-value text files under "Option/": sixteen for the
+// volumes, display, mouse and bindings, and "rumble.dat" for the pad's rumble.
 #include <string>
 
 #include "core/settings_values.h"

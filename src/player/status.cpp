@@ -1,3 +1,4 @@
+#include "player/rumble.h"
 #include "player/status.h"
 
 #include <algorithm>
@@ -84,6 +85,7 @@ void DamagePlayer(Game& g, int n) {
     const int c = CurrentCharacter(g);
     const int64_t loss = int64_t(h * 100000.0 / g.progress.armour);
     g.progress.crewHitPoints[c] = int32_t(std::max<int64_t>(0, g.progress.crewHitPoints[c] - loss));
+    RumbleForHit(g, loss);
     if (g.progress.crewHitPoints[c] > 0) return;
 
     s.fallenMessageTimer = 100;
@@ -94,6 +96,7 @@ void DamagePlayer(Game& g, int n) {
     }
     // Nobody is left: the tank is lost.
     StopEngineSounds(g);
+    RumbleForLoss(g);
     g.player.tankDestroyedCounter = 1;
     ExplosionTank(g, t.x, t.y);
     LeaveWreck(g, 0, kWreckTank, t.x, t.y);
@@ -142,6 +145,7 @@ void UseFuel(Game& g) {
     if (g.progress.fuel == 0 && g.player.tankDestroyedCounter == 0 && g.player.fuelOutCounter == 0) {
         g.player.fuelOutCounter = 1;
         StopEngineSounds(g);
+        RumbleForLoss(g);
     }
 }
 

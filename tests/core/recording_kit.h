@@ -16,6 +16,11 @@ public:
     std::vector<Draw> draws;
     std::map<int, std::string> loaded;  // handle -> "path#cell"
     std::vector<int> deleted;
+    struct Rumble {
+        int strength, ms;
+        bool operator==(const Rumble&) const = default;
+    };
+    std::vector<Rumble> rumbles;
 
     int LoadImage(const std::string& path) override {
         loaded[next_] = path;
@@ -35,6 +40,7 @@ public:
         draws.push_back({cx, cy, h});
     }
     void DrawImage(int x, int y, int h, bool) override { draws.push_back({double(x), double(y), h}); }
+    void RumblePad(int strength, int ms) override { rumbles.push_back({strength, ms}); }
 
     // "path#cell" of a drawn handle.
     std::string What(int handle) const {

@@ -107,7 +107,7 @@ TEST_F(TitleTest, ReturnEntriesLeadBackAndPagesOpenOnTheirFirstEntry) {
     EXPECT_EQ(s.page, TitlePage::kConfig);
     const TitlePage pages[5] = {TitlePage::kKeyConfig, TitlePage::kMouseConfig,
                                 TitlePage::kPadConfig, TitlePage::kSound, TitlePage::kDisplay};
-    const int returnRow[5] = {8, 2, 6, 2, 3};
+    const int returnRow[5] = {8, 2, 6, 3, 3};
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
         for (int k = 0; k < i; ++k) ASSERT_TRUE(Tap(kDown));
@@ -231,6 +231,22 @@ TEST_F(TitleTest, VolumesStepAndRepeatWhileHeldAndStayInRange) {
     EXPECT_EQ(g->settings.musicVolume, 100);
     ASSERT_TRUE(Taps({kLeft}));
     EXPECT_EQ(g->settings.musicVolume, 99);
+}
+
+TEST_F(TitleTest, TheRumbleRowSwitchesOncePerPress) {
+    Open();
+    ToConfigPage(3);
+    ASSERT_TRUE(Taps({kDown, kDown}));
+    ASSERT_EQ(s.cursor, 2);
+    ASSERT_EQ(g->settings.rumble, 1);
+    ASSERT_TRUE(Tap(kRight));
+    EXPECT_EQ(g->settings.rumble, 0);
+    // Held for 30 frames it flips once, not on every repeat.
+    script.HoldKey(script.frame(), script.frame() + 30, kLeft);
+    ASSERT_TRUE(Run(34));
+    EXPECT_EQ(g->settings.rumble, 1);
+    ASSERT_TRUE(Taps({kDown, kKeyReturn}));  // RETURN
+    EXPECT_EQ(s.page, TitlePage::kConfig);
 }
 
 TEST_F(TitleTest, ThePointerStepsAVolumeByClickingItsArrow) {

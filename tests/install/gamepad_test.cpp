@@ -6,17 +6,21 @@
 
 #include <SDL.h>
 
+#include <fstream>
 #include <memory>
+#include <vector>
 
 #include "game/game.h"
 #include "core/input.h"
 #include "core/sdl_kit.h"
+#include "player/status.h"
 
 namespace {
 
 class VirtualPad {
 public:
-    bool Attach() {
+    // With rumble, the pad's motors are a hook that writes down every rumble asked of it.
+    bool Attach(bool withRumble = true) {
         SDL_VirtualJoystickDesc desc;
         SDL_zero(desc);
         desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
@@ -26,6 +30,13 @@ public:
         desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
         desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
         desc.name = "virtual pad";
+        if (withRumble) {
+            desc.userdata = this;
+            desc.Rumble = [](void* self, Uint16 low, Uint16 high) {
+                static_cast<VirtualPad*>(self)->rumbles.push_back({low, high});
+                return 0;
+            };
+        }
         const int index = SDL_JoystickAttachVirtualEx(&desc);
         if (index < 0) return false;
         joystick_ = SDL_JoystickOpen(index);
@@ -52,6 +63,11 @@ public:
         for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) Button(SDL_GameControllerButton(b), false);
         for (int a = 0; a < SDL_CONTROLLER_AXIS_MAX; ++a) Axis(SDL_GameControllerAxis(a), 0);
     }
+
+    struct Rumble {
+        Uint16 low, high;
+    };
+    std::vector<Rumble> rumbles;
 
 private:
     SDL_Joystick* joystick_ = nullptr;
@@ -213,6 +229,41 @@ TEST_F(Gamepad, RightStickTurnsFromOutsideItsDeadZone) {
         EXPECT_EQ(x, 0);
         EXPECT_EQ(y, 0);
     }
+}
+
+TEST_F(Gamepad, AHitRumblesThePadAndAPadWithoutRumbleIsFine) {
+    ASSERT_TRUE(pad.Attach()) << SDL_GetError();
+    Frame();
+    kit.RumblePad(500, 100);
+    ASSERT_EQ(pad.rumbles.size(), 1u);
+    EXPECT_EQ(pad.rumbles[0].low, 32767);
+    EXPECT_EQ(pad.rumbles[0].high, 16383);
+
+    // The game's hits reach the motors, harder for a harder hit; none with rumble off.
+    g->camera.mode = -2;
+    auto hit = [&](int damage) {
+        pad.rumbles.clear();
+        g->player.status.invulnerability = 0;
+        g->progress.crewHitPoints[0] = 10000;
+        DamagePlayer(*g, damage);
+        return pad.rumbles.empty() ? 0 : int(pad.rumbles[0].low);
+    };
+    const int light = hit(20);
+    const int heavy = hit(60);
+    EXPECT_GT(light, 0);
+    EXPECT_GT(heavy, light);
+    g->settings.rumble = 0;
+    EXPECT_EQ(hit(60), 0);
+
+    // A pad without motors: asking does nothing, and play goes on.
+    pad.Detach();
+    ASSERT_TRUE(pad.Attach(false)) << SDL_GetError();
+    Frame();
+    g->settings.rumble = 1;
+    hit(60);
+    pad.Button(SDL_CONTROLLER_BUTTON_A, true);
+    Frame();
+    EXPECT_EQ(Slot(4), 1);
 }
 
 TEST_F(Gamepad, UnpluggingAndPluggingAgainWhileHeld) {

@@ -88,6 +88,7 @@ TEST_F(SettingsFiles, NoFilesGivesAPlayableAudibleWindowedStart) {
     const int pads[5] = {4, 5, 10, 11, 8};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(s.keyBinding[i], keys[i]) << i;
     for (int i = 0; i < 5; ++i) EXPECT_EQ(s.padBinding[i], pads[i]) << i;
+    EXPECT_EQ(s.rumble, 1);
 }
 
 TEST_F(SettingsFiles, MissingFolderReadsLikeNoFiles) {
@@ -108,7 +109,9 @@ TEST_F(SettingsFiles, SaveThenLoadKeepsEveryValue) {
     s.mouseSensitivity = 10;
     for (int i = 0; i < 5; ++i) s.padBinding[i] = 11 - i;
     for (int i = 0; i < 7; ++i) s.keyBinding[i] = 200 + i;
+    s.rumble = 0;
     ASSERT_TRUE(SaveSettings(s, dir.string()));
+    EXPECT_EQ(Get("rumble.dat"), "0\n");
 
     EXPECT_EQ(Get("screen.dat"), "210\n");
     EXPECT_EQ(Get("volumese.dat"), "13\n");
@@ -123,6 +126,7 @@ TEST_F(SettingsFiles, SaveThenLoadKeepsEveryValue) {
     EXPECT_EQ(back.mouseSensitivity, 10);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(back.padBinding[i], 11 - i);
     for (int i = 0; i < 7; ++i) EXPECT_EQ(back.keyBinding[i], 200 + i);
+    EXPECT_EQ(back.rumble, 0);
     // No temporary files are left behind.
     for (const auto& e : fs::directory_iterator(dir))
         EXPECT_EQ(e.path().extension(), ".dat") << e.path();
@@ -148,6 +152,17 @@ TEST_F(SettingsFiles, HowAValueIsRead) {
     for (const Case& c : cases) {
         Put("mouse.dat", c.content);
         EXPECT_EQ(Load().mouseSensitivity, c.expected) << '"' << c.content << '"';
+    }
+}
+
+TEST_F(SettingsFiles, TheRumbleIsOffOnlyForAZero) {
+    const struct {
+        const char* content;
+        int rumble;
+    } cases[] = {{"0\n", 0}, {"1\n", 1}, {"7\n", 1}, {"-1\n", 1}, {"junk\n", 1}, {"", 1}};
+    for (const auto& c : cases) {
+        Put("rumble.dat", c.content);
+        EXPECT_EQ(Load().rumble, c.rumble) << '"' << c.content << '"';
     }
 }
 

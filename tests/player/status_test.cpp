@@ -90,6 +90,54 @@ TEST_F(StatusTest, TheLastCrewMembersFallDestroysTheTank) {
     EXPECT_EQ(g->progress.outcome, 1);
 }
 
+TEST_F(StatusTest, ThePadRumblesByTheHitAndLongWhenTheTankIsLost) {
+    using Rumbles = std::vector<RecordingKit::Rumble>;
+    const RecordingKit::Rumble kLost = {1000, 1200};
+    struct Case {
+        const char* what;
+        void (*act)(Game&);
+        Rumbles expected;
+    };
+    const Case cases[] = {
+        {"a light hit: 1000 hit points", [](Game& g) { DamagePlayer(g, 20); }, {{400, 190}}},
+        {"a hit twice as hard rumbles harder and longer", [](Game& g) { DamagePlayer(g, 40); }, {{600, 260}}},
+        {"a heavy hit is held to full strength", [](Game& g) { DamagePlayer(g, 500); }, {{1000, 400}}},
+        {"a hit while blinking is not felt",
+         [](Game& g) {
+             g.player.status.invulnerability = 3;
+             DamagePlayer(g, 100);
+         },
+         {}},
+        {"the last crew member falls: the hit, then the loss",
+         [](Game& g) {
+             g.progress.crewHitPoints[0] = 10;
+             g.progress.crewHitPoints[3] = g.progress.crewHitPoints[4] = 0;
+             DamagePlayer(g, 20);
+         },
+         {{400, 190}, kLost}},
+        {"the fuel runs out",
+         [](Game& g) {
+             g.progress.fuel = 1;
+             UseFuel(g);
+         },
+         {kLost}},
+        {"rumble turned off",
+         [](Game& g) {
+             g.settings.rumble = 0;
+             DamagePlayer(g, 500);
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        Crew(0, 3, 4);
+        kit.rumbles.clear();
+        c.act(*g);
+        EXPECT_EQ(kit.rumbles, c.expected);
+    }
+}
+
 TEST_F(StatusTest, SwitchingLooksForTheNextLivingCrewMember) {
     Crew(0, 1, 2);
     g->progress.activeCrew = 2;

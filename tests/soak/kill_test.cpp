@@ -56,6 +56,7 @@ Settings SettingsOf(bool fresh) {
     s.mouseSensitivity = v.sensitivity;
     for (int i = 0; i < 5; ++i) s.padBinding[i] = v.pads[i];
     for (int i = 0; i < 7; ++i) s.keyBinding[i] = v.keys[i];
+    s.rumble = fresh ? 1 : 0;
     return s;
 }
 

@@ -131,6 +131,7 @@ bool SoakPlayer::TitleWalk(const Game& g) {
             const int back = page == TitlePage::kKeyConfig   ? row(8, 120)
                              : page == TitlePage::kPadConfig ? row(6)
                              : page == TitlePage::kDisplay   ? row(3)
+                             : page == TitlePage::kSound     ? row(3)
                                                              : row(2);
             walk_ = {back, row(5)};  // the page's RETURN, then CONFIG's RETURN
         } else {
