@@ -1,5 +1,5 @@
 // Effects, hazards, wrecks and the HUD in the state fingerprint (images are left out).
-#include "game/state_hash.h"
+#include "core/state_hasher.h"
 #include "effects/effects_state.h"
 #include "effects/hud_state.h"
 

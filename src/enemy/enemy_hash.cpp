@@ -1,5 +1,5 @@
 // The enemy table in the state fingerprint (images are left out).
-#include "game/state_hash.h"
+#include "core/state_hasher.h"
 #include "enemy/enemy_state.h"
 
 void HashRecord(StateHasher& h, const EnemyState& t) {

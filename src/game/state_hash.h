@@ -1,58 +1,15 @@
 #pragma once
 // A fingerprint of the game's state, for determinism checks: two runs fed the same
-// input must give the same hashes frame for frame. Records are hashed field by field
-// (never as raw memory, whose padding bytes are not part of the state).
+// input must give the same hashes frame for frame.
 //
 // Each folder adds its records: write `void HashRecord(StateHasher&, const YourRecord&)`
-// next to the record and add one line for it to StateHash in state_hash.cpp. Image and
-// sound handles are left out: they depend on the kit, not on the game.
-#include <cstddef>
+// next to the record (it includes only core/state_hasher.h) and add one line for it to
+// StateHash in state_hash.cpp.
 #include <cstdint>
-#include <cstring>
-#include <type_traits>
+
+#include "core/state_hasher.h"
 
 struct Game;
-
-class StateHasher {
-public:
-    template <typename T>
-        requires std::is_arithmetic_v<T> || std::is_enum_v<T>
-    void Add(T v) {
-        if constexpr (std::is_floating_point_v<T>) {
-            // Bit patterns, widened to double, so 1.6f and 1.6 differ as in the game.
-            double d = double(v);
-            uint64_t bits;
-            static_assert(sizeof bits == sizeof d);
-            std::memcpy(&bits, &d, sizeof bits);
-            Mix(bits);
-        } else {
-            Mix(uint64_t(v));
-        }
-    }
-    template <typename T, std::size_t N>
-    void Add(const T (&values)[N]) {
-        for (const T& v : values) Add(v);
-    }
-    // A text buffer up to its end: the bytes after the terminating 0 are not state.
-    template <std::size_t N>
-    void AddText(const char (&text)[N]) {
-        for (char c : text) {
-            Add(c);
-            if (c == 0) break;
-        }
-    }
-    uint64_t value() const { return h_; }
-
-private:
-    void Mix(uint64_t v) {
-        // FNV-1a over the eight bytes of v.
-        for (int i = 0; i < 8; ++i) {
-            h_ ^= (v >> (8 * i)) & 0xFF;
-            h_ *= 0x100000001B3ull;
-        }
-    }
-    uint64_t h_ = 0xCBF29CE484222325ull;
-};
 
 uint64_t StateHash(const Game& g);
 

@@ -1,7 +1,7 @@
 #include "hostile/hostile_hash.h"
 
 #include "game/game.h"
-#include "game/state_hash.h"
+#include "core/state_hasher.h"
 
 namespace {
 

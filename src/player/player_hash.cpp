@@ -1,5 +1,5 @@
 // The player's records in the state fingerprint (images are left out).
-#include "game/state_hash.h"
+#include "core/state_hasher.h"
 #include "player/player_state.h"
 
 void HashRecord(StateHasher& h, const PlayerState& p) {

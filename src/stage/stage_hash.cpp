@@ -1,6 +1,6 @@
 // The stage's counters, the camera and the map in the state fingerprint (images are left
 // out). The terrain grid is hashed whole: enemies write blocks into it during play.
-#include "game/state_hash.h"
+#include "core/state_hasher.h"
 #include "stage/camera.h"
 #include "stage/stage_map.h"
 #include "stage/stage_state.h"
