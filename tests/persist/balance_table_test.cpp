@@ -58,15 +58,24 @@ TEST_F(BalanceTableTest, MissingFileLeavesTheDefaults) {
     for (int d = 0; d < 4; ++d) EXPECT_EQ(table.intervalFactors[d], factors[d]);
 }
 
-TEST_F(BalanceTableTest, TheShippedTableHoldsTheDefaults) {
+// The shipped table is tuned away from the built-in defaults; what must hold is that
+// every value line is read as the number it is meant to be: a line lost or shifted
+// would give a price of 0 or a heading's number.
+TEST_F(BalanceTableTest, TheShippedTableIsReadWhole) {
     auto g = std::make_unique<Game>(kit);
     g->balance.rewardRate = 0;
     LoadBalanceTable(*g);
-    BalanceTable defaults;
-    EXPECT_EQ(g->balance.rewardRate, defaults.rewardRate);
-    for (int r = 0; r < 5; ++r)
-        for (int i = 0; i < 8; ++i) EXPECT_EQ(g->balance.upgradePrices[r][i], defaults.upgradePrices[r][i]);
-    for (int d = 0; d < 4; ++d) EXPECT_EQ(g->balance.intervalFactors[d], defaults.intervalFactors[d]);
+    const BalanceTable& t = g->balance;
+    EXPECT_GT(t.rewardRate, 0);
+    for (int r : {0, 3, 4}) {
+        for (int i = 0; i < 7; ++i) {
+            EXPECT_GT(t.upgradePrices[r][i], 0) << r << " " << i;
+            if (i > 0) EXPECT_GE(t.upgradePrices[r][i], t.upgradePrices[r][i - 1]) << r << " " << i;
+        }
+        EXPECT_EQ(t.upgradePrices[r][7], 0) << r;
+    }
+    // The easier the difficulty, the slower the enemies fire.
+    for (int d = 1; d < 4; ++d) EXPECT_GT(t.intervalFactors[d - 1], t.intervalFactors[d]) << d;
 }
 
 TEST_F(BalanceTableTest, ValueLinesGoToTheirFields) {

@@ -1,7 +1,7 @@
 // tarkoven-tool balance: how the stages play for the play-testing pilot and for a novice.
 //
 //   tarkoven-tool balance [--stages LIST] [--difficulty LIST] [--player pilot|novice|both]
-//                         [--jobs N] [--game DIR]
+//                         [--jobs N] [--game DIR] [--trace]
 //
 // LIST is numbers and ranges, "1-8" or "1,3,5-7"; difficulties also by name (easy,
 // normal, hard, ultra). Defaults: stages 1-8, EASY, NORMAL and HARD, both players, 6 jobs.
@@ -10,6 +10,7 @@
 // buying in each customize screen what the last stage's money pays for and bringing the
 // crew and fuel the last stage left. One JSON object a line per stage, difficulty and
 // player, ordered so; the same options print the same bytes, however many jobs run.
+// --trace prints the players' traces on stderr (hits taken, where they are).
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,7 +37,7 @@ constexpr int kMostJobs = 6;  // the machine is shared
 int Usage() {
     fprintf(stderr,
             "usage: tarkoven-tool balance [--stages LIST] [--difficulty LIST] [--player pilot|novice|both]\n"
-            "                             [--jobs N] [--game DIR]\n");
+            "                             [--jobs N] [--game DIR] [--trace]\n");
     return 2;
 }
 
@@ -79,7 +80,7 @@ struct Task {
 
 // Runs one task and returns its lines, keyed for the order of the output.
 using Key = std::tuple<int, int, int>;  // stage, difficulty, player
-std::map<Key, std::string> RunTask(const fs::path& data, const Task& t, const std::set<int>& stages) {
+std::map<Key, std::string> RunTask(const fs::path& data, const Task& t, const std::set<int>& stages, bool trace) {
     std::map<Key, std::string> lines;
     auto note = [&](const BalanceRun& r) {
         fprintf(stderr, "balance: stage %d, difficulty %d, %s: %s after %d frames\n", r.stage, r.difficulty,
@@ -88,14 +89,14 @@ std::map<Key, std::string> RunTask(const fs::path& data, const Task& t, const st
         if (stages.count(r.stage)) lines[{r.stage, r.difficulty, int(r.player)}] = BalanceJson(r);
     };
     if (t.player == BalancePlayer::kPilot) {
-        note(PlayBalanceStage(data, PilotStart(t.stage, t.difficulty), t.player));
+        note(PlayBalanceStage(data, PilotStart(t.stage, t.difficulty), t.player, trace));
         return lines;
     }
     GameProgress p = NoviceStart(t.difficulty);
     const int last = *stages.rbegin();
     for (int stage = 1; stage <= last; ++stage) {
         p.stage = stage;
-        const BalanceRun r = PlayBalanceStage(data, p, t.player);
+        const BalanceRun r = PlayBalanceStage(data, p, t.player, trace);
         note(r);
         p = r.next;
     }
@@ -116,6 +117,7 @@ int RunBalanceVerb(int argc, char** argv) {
     std::string player = "both";
     int jobs = kMostJobs;
     fs::path game = ".";
+    bool trace = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool more = i + 1 < argc;
@@ -130,6 +132,8 @@ int RunBalanceVerb(int argc, char** argv) {
             jobs = std::clamp(atoi(argv[++i]), 1, kMostJobs);
         } else if (a == "--game" && more) {
             game = argv[++i];
+        } else if (a == "--trace") {
+            trace = true;
         } else {
             return Usage();
         }
@@ -170,7 +174,7 @@ int RunBalanceVerb(int argc, char** argv) {
             }
             if (pid == 0) {
                 std::ofstream out(dir / std::to_string(next));
-                for (const auto& [key, line] : RunTask(data, tasks[next], stages)) {
+                for (const auto& [key, line] : RunTask(data, tasks[next], stages, trace)) {
                     const auto& [s, d, p] = key;
                     out << s << ' ' << d << ' ' << p << ' ' << line << '\n';
                 }

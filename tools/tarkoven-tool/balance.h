@@ -42,8 +42,10 @@ struct BalanceRun {
 
 // Plays one stage from the saved game `start` (its stage and difficulty): the pilot as
 // it records a stored run (the first way of fighting that clears the stage), or the
-// novice (one try). `data` is the game's data folder.
-BalanceRun PlayBalanceStage(const std::filesystem::path& data, const GameProgress& start, BalancePlayer who);
+// novice (one try). `data` is the game's data folder; `trace` prints the player's trace
+// (hits taken, where it is) on stderr.
+BalanceRun PlayBalanceStage(const std::filesystem::path& data, const GameProgress& start, BalancePlayer who,
+                            bool trace = false);
 
 // The game the novice starts its campaign from, and the pilot each stage.
 GameProgress NoviceStart(int difficulty);

@@ -68,7 +68,7 @@ GameProgress NoviceStart(int difficulty) {
 
 GameProgress PilotStart(int stage, int difficulty) { return PilotProgress(PilotStage{stage, difficulty}); }
 
-BalanceRun PlayBalanceStage(const fs::path& data, const GameProgress& start, BalancePlayer who) {
+BalanceRun PlayBalanceStage(const fs::path& data, const GameProgress& start, BalancePlayer who, bool trace) {
     const fs::path home =
         fs::temp_directory_path() / ("tarkoven-balance-home-" + std::to_string(getpid()));
     std::error_code ec;
@@ -83,6 +83,7 @@ BalanceRun PlayBalanceStage(const fs::path& data, const GameProgress& start, Bal
         for (; attempt < PilotAttempts(); ++attempt) {
             Autopilot pilot;
             SetUpAttempt(pilot, attempt);
+            pilot.trace = trace;
             Attempt tried = PlayOnce(data, home, saved, pilot);
             const bool cleared = tried.run.cleared && !tried.run.tankLost;
             if (attempt == 0 || cleared) a = std::move(tried);
@@ -95,6 +96,7 @@ BalanceRun PlayBalanceStage(const fs::path& data, const GameProgress& start, Bal
         novice.dodge = false;
         novice.handOver = false;
         novice.eyes = &eyes;
+        novice.trace = trace;
         a = PlayOnce(data, home, saved, novice);
     }
     fs::remove_all(home, ec);
