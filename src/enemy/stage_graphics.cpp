@@ -193,6 +193,8 @@ constexpr StageCut kStageCuts[] = {
     {24, 24, Row::kBullet, 16, "data/bullet/stage24/tama16.png", 8, 4, 2, 96, 96},
     {24, 24, Row::kBullet, 17, "data/bullet/b1.png", 12, 4, 3, 40, 40},
     {24, 24, Row::kBullet, 18, "data/bullet/b0.png", 12, 4, 3, 32, 32},
+    // The mine's shell: the glowing heavy shell, big enough for its radius of 9.
+    {24, 24, Row::kBullet, 19, "data/bullet/b2.png", 12, 4, 3, 48, 48},
 };
 
 int* RowOf(Game& g, Row row, int type) {

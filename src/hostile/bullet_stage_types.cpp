@@ -29,7 +29,7 @@ constexpr StageBullets kStageBulletRows[] = {
     {20, 20, {RunBeamGlancingShell, RunStage20LaserA, RunStage20LaserB, RunSpiralShell, RunSpiralShell,
               RunBeamSegment, RunSmallShell}},
     {21, 23, {RunRicochetShell, RunFlame}},
-    {24, 24, {RunStage24Bomb, RunSmallShell, RunStage24SpinShell, nullptr, RunWeavingBeam,
+    {24, 24, {RunStage24Bomb, RunSmallShell, RunStage24SpinShell, RunStage24MineShell, RunWeavingBeam,
               RunWeavingBeam, RunTrailSegment, RunTrailSegment, nullptr, RunFallingShell}},
 };
 
@@ -137,4 +137,17 @@ void RunStage24SpinShell(Game& g, EnemyBullet& b) {
     const bool first = b.state == 1;
     AcceleratingShell(g, b);
     if (first) b.viewMargin = 320;
+}
+
+// The shell a shot-down drifting mine fires at the tank: an accelerating shell, heavier
+// and bigger, that leaves play close outside the view.
+void RunStage24MineShell(Game& g, EnemyBullet& b) {
+    const bool first = b.state == 1;
+    AcceleratingShell(g, b);
+    if (!first) return;
+    b.circleRadius[0] = 9;
+    b.circleForward[0] = b.circleSide[0] = 0;
+    b.damage = 48;
+    b.viewMargin = 16;
+    b.mapMargin = 16;
 }

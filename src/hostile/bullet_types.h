@@ -35,10 +35,11 @@ void RunWeavingBeam(Game& g, EnemyBullet& b);
 void RunTrailSegment(Game& g, EnemyBullet& b);
 void RunFallingShell(Game& g, EnemyBullet& b);
 // Stage 24's ground fight: the fortress tank's bombs (16), fan shells (17) and the cross
-// gun's accelerating shells (18).
+// gun's accelerating shells (18); the shell of a shot-down drifting mine (19).
 void RunStage24Bomb(Game& g, EnemyBullet& b);
 void RunSmallShell(Game& g, EnemyBullet& b);
 void RunStage24SpinShell(Game& g, EnemyBullet& b);
+void RunStage24MineShell(Game& g, EnemyBullet& b);
 
 // The shell that starts at rest and speeds up to its spawn speed.
 void AcceleratingShell(Game& g, EnemyBullet& b);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "effects/effects.h"
+#include "effects/hazards.h"
 #include "hostile/bullet_types.h"
 #include "hostile_fixture.h"
 #include "stage/geometry.h"
@@ -314,6 +315,27 @@ TEST_F(BulletsTest, SplintersOffTheViewAreDroppedAtOnce) {
     EXPECT_EQ(LiveBullets(kBulletDebris), 4);
     BulletFrames(1);
     EXPECT_EQ(LiveBullets(kBulletDebris), 0);
+}
+
+// On stage 24 a drifting mine that is shot down fires its shell at the tank: an
+// accelerating shell of radius 9 and damage 48 that reaches the tank and hurts it.
+TEST_F(BulletsTest, OnStage24AShotDownMineFiresItsShellAtTheTank) {
+    g->progress.stage = 24;
+    LaunchHazard(*g, kHazardMine, 640, 540, 256);
+    UpdateHazard(*g, 0);
+    g->effects.hazards[0].state = 3;  // shot down
+    UpdateHazard(*g, 0);
+    ASSERT_EQ(LiveBullets(kBulletMineShell), 1);
+    int slot = 0;
+    while (Bullet(slot).type != kBulletMineShell) ++slot;
+    BulletFrames(1);
+    const EnemyBullet& shell = Bullet(slot);
+    ASSERT_EQ(shell.state, 2);
+    EXPECT_EQ(shell.circleRadius[0], 9);
+    EXPECT_EQ(shell.damage, 48);
+    for (int f = 0; f < 200 && g->player.status.stageDamage == 0; ++f) BulletFrames(1);
+    EXPECT_GT(g->player.status.stageDamage, 0);
+    EXPECT_GT(shell.y, 600);  // it flew down the map to the tank
 }
 
 TEST_F(BulletsTest, TheLiveCountHoldsUntilTheLastBulletIsGone) {
