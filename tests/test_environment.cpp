@@ -1,6 +1,6 @@
 // Linked into every test program: the headless drivers, the source folder and the game
-// tree as working folder for tests run by hand as well as by CTest, and the sanitizer's
-// view of system libraries.
+// tree as working folder for tests run by hand as well as by CTest (the leak checker's
+// view of system libraries is in tools/leak_suppressions.cpp).
 #include <unistd.h>
 
 #include <cstdio>
@@ -36,17 +36,3 @@ struct HeadlessDrivers {
 const HeadlessDrivers kHeadlessDrivers;
 
 }  // namespace
-
-// Allocations that system libraries keep for the life of the process are not leaks of
-// the game's (the leak checker asks for this list at start-up).
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\n"
-           "leak:libcairo\n"
-           "leak:libpixman\n"
-           "leak:libX11\n"
-           "leak:libasound\n"
-           "leak:libdbus\n"
-           "leak:libGLX\n"
-           "leak:libEGL\n"
-           "leak:libLLVM\n";
-}
