@@ -14,9 +14,11 @@
 #include "stage/map_loader.h"
 // The compiler is a build tool, not part of the game library: its sources are built in.
 #include "maps/fmf_writer.cpp"
+#include "maps/map_ground.cpp"
 #include "maps/map_legend.cpp"
 #include "maps/map_source.cpp"
 #include "maps/map_tiling.cpp"
+#include "pictures/chip_sheets_paint.cpp"
 
 namespace {
 
@@ -77,11 +79,43 @@ TEST(MapCompiler, RoadsAndRoughGroundPickGroundChips) {
         "..===.\n"
         "..=.~~\n");
     using namespace chips;
-    EXPECT_EQ(At(m, m.ground, 2, 1), kGroundRoad + BlobVariant(kN | kE | kS));
-    EXPECT_EQ(At(m, m.ground, 4, 1), kGroundRoad + BlobVariant(kW));
-    EXPECT_EQ(At(m, m.ground, 4, 2), kGroundRough + BlobVariant(kE | kS | kSE));
+    EXPECT_EQ(At(m, m.ground, 2, 1), kGroundRoad + PatchVariant(kN | kE | kS));
+    EXPECT_EQ(At(m, m.ground, 4, 1), kGroundRoad + PatchVariant(kW));
+    // Rough ground runs on under the road's edge; the map's edge continues it.
+    EXPECT_EQ(At(m, m.ground, 4, 2), kGroundRough + PatchVariant(kN | kE | kS));
+    // The plain cell in the road's inner corner fills that corner with road.
+    EXPECT_EQ(At(m, m.ground, 3, 2), kGroundRoad + FillOffset(kNW));
     int plain = At(m, m.ground, 0, 1);
     EXPECT_TRUE(plain >= kGroundPlain && plain < kGroundPlain + kGroundPlainCount);
+}
+
+// A road drawn as a staircase is traced as a diagonal: its cells cut the corners where
+// both sides leave it, and the plain cells in its steps fill theirs; a cell whose one side
+// leaves the road keeps the road going into such a fill.
+TEST(MapCompiler, StaircasesAreTracedAsDiagonals) {
+    CompiledMap m = MustCompile(
+        "S...==\n"
+        "...==.\n"
+        "..==..\n"
+        ".==...\n"
+        ".:::::\n"
+        ".:===:\n"
+        ".:::::\n");
+    using namespace chips;
+    struct Case {
+        int c, r, chip;
+    } cases[] = {
+        {3, 1, kGroundRoad + PatchVariant(kE | kS | kNE | kSW)},  // cut north-west
+        {4, 1, kGroundRoad + PatchVariant(kN | kW | kNE | kSW)},  // cut south-east
+        {3, 0, kGroundRoad + FillOffset(kSE)},
+        {5, 1, kGroundRoad + FillOffset(kNW)},
+        {2, 1, kGroundRoad + FillOffset(kSE)},
+        // A road through earth lies on earth; the earth runs on under it without a rim.
+        {3, 5, kGroundRoadOnDirt + PatchVariant(kE | kW)},
+        {3, 4, kGroundDirt + PatchVariant(kE | kS | kW)},
+        {5, 5, kGroundDirt + PatchVariant(kN | kE | kS | kW)},
+    };
+    for (const Case& k : cases) EXPECT_EQ(At(m, m.ground, k.c, k.r), k.chip) << "cell " << k.c << "," << k.r;
 }
 
 TEST(MapCompiler, HalvesJoinOnlyAlongTheirStraightSides) {
@@ -152,7 +186,7 @@ TEST(MapCompiler, MarkersCarryCodeDirectionCornerAndFlag) {
     EXPECT_EQ(m.enemies, 4);  // 130 is in the upper layer, which the result does not count
     // The start stands on road, which runs on past the edges of this one-row map.
     using namespace chips;
-    EXPECT_EQ(At(m, m.ground, 0, 0), kGroundRoad + BlobVariant(kN | kS | kW | kNW | kSW));
+    EXPECT_EQ(At(m, m.ground, 0, 0), kGroundRoad + PatchVariant(kN | kS | kW));
 }
 
 TEST(MapCompiler, ParTimeFollowsSizeAndTargets) {
@@ -373,6 +407,69 @@ TEST(StageMaps, EveryMapCompilesUsesDrawnChipsAndCanBeDrivenThrough) {
             << s->name << " in data/ is stale";
     }
     EXPECT_GT(maps, 0);
+}
+
+// Smoothed ground patches meet their neighbours without a seam: along every side shared by
+// two cells of the same patch (or one of it and a plain cell) the patch's outline, as the
+// chips are painted, reaches the side at the same places from both cells.
+TEST(StageMaps, GroundPatchesMeetWithoutSeams) {
+    using namespace chips;
+    // The patch family of a chip and its depth function; -1 for plain ground.
+    auto family = [](int chip) {
+        for (int first : {kGroundRoad, kGroundRoadOnDirt, kGroundDirt, kGroundRough})
+            if (chip >= first && chip < first + kPatchChips) return first == kGroundRoadOnDirt ? kGroundRoad : first;
+        return chip < kGroundPlainCount ? -1 : -2;  // -2: a chip this test does not trace
+    };
+    auto depth = [](int chip, double x, double y) {
+        int i = chip;
+        for (int first : {kGroundRough, kGroundDirt, kGroundRoadOnDirt, kGroundRoad})
+            if (chip >= first) { i = chip - first; break; }
+        double d = i < kPatchKeys ? chippaint::SmoothPatchDepth(kPatchKeyList[i], x, y)
+                                  : chippaint::FillDepth((i - kPatchKeys + 1) << 4, x, y);
+        return std::clamp(d, -1.0, 6.0);
+    };
+    auto nearOtherPatch = [&](const CompiledMap& m, int c, int r, int patch) {
+        for (int dr = -1; dr <= 1; ++dr) {
+            for (int dc = -1; dc <= 1; ++dc) {
+                if (c + dc < 0 || r + dr < 0 || c + dc >= m.width || r + dr >= m.height) continue;
+                int f = family(At(m, m.ground, c + dc, r + dr));
+                if (f != -1 && f != patch) return true;
+            }
+        }
+        return false;
+    };
+    for (const auto& e : std::filesystem::directory_iterator(SourceDir())) {
+        if (e.path().extension() != ".txt") continue;
+        MapError error;
+        std::optional<std::string> text = ReadFile(e.path().string());
+        std::optional<SourceMap> s = ParseMapSource(e.path().string(), *text, ReadFile, &error);
+        ASSERT_TRUE(s.has_value()) << error.Format();
+        std::optional<CompiledMap> m = CompileMap(*s, &error);
+        ASSERT_TRUE(m.has_value()) << error.Format();
+        int seams = 0;
+        for (int r = 0; r < m->height; ++r) {
+            for (int c = 0; c < m->width; ++c) {
+                for (auto [dc, dr] : {std::pair{1, 0}, {0, 1}}) {
+                    if (c + dc >= m->width || r + dr >= m->height) continue;
+                    int a = At(*m, m->ground, c, r), b = At(*m, m->ground, c + dc, r + dr);
+                    int fa = family(a), fb = family(b);
+                    if (fa == -2 || fb == -2 || (fa < 0 && fb < 0) || (fa >= 0 && fb >= 0 && fa != fb)) continue;
+                    // A cell fills its corners for one patch only, and one patch does not fill
+                    // the corners of another: where patches meet, an outline may stop at a corner.
+                    if (nearOtherPatch(*m, c, r, std::max(fa, fb)) || nearOtherPatch(*m, c + dc, r + dr, std::max(fa, fb)))
+                        continue;
+                    for (int k = 0; k < 32; ++k) {
+                        double t = k + 0.5;
+                        // The last pixel of cell a and the first of cell b, side by side.
+                        double da = fa < 0 ? -1 : dc ? depth(a, 31.5, t) : depth(a, t, 31.5);
+                        double db = fb < 0 ? -1 : dc ? depth(b, 0.5, t) : depth(b, t, 0.5);
+                        if (std::fabs(da - db) > 1.5) ++seams;
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(seams, 0) << e.path().filename().string();
+    }
 }
 
 TEST(StageMaps, TheGameLoadsStageOneAsItsSourceSays) {

@@ -1,32 +1,13 @@
 // The tank, shot and effect sheets as the game uses them: the tank parts are also drawn
 // black as shadows, so their cells must be see-through round the shape (or the shadow is
 // a box); and every animated sheet must change from one cell to the next.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
+#include "content/sheet_pixels.h"
+
 namespace {
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-// Loads a picture as 32-bit ARGB; colour-keyed BMP pixels become alpha 0.
-Surface LoadArgb(const std::string& path) {
-    Surface raw(IMG_Load(("data/" + path).c_str()));
-    if (!raw) return nullptr;
-    if (raw->format->BytesPerPixel == 3)
-        SDL_SetColorKey(raw.get(), SDL_TRUE, SDL_MapRGB(raw->format, 255, 0, 255));
-    return Surface(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-}
-
-Uint32 Pixel(const SDL_Surface* s, int x, int y) {
-    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x];
-}
 
 struct Cut {
     const char* path;

@@ -78,15 +78,66 @@ constexpr int HalfOffset(int shape, bool verticalSame, bool horizontalSame) {
     return (shape - 2) * 4 + (verticalSame ? 1 : 0) + (horizontalSame ? 2 : 0);
 }
 
+// ---- smoothed ground patches
+// Roads, bare earth and rough ground are traced on the grid of cell corners: where a
+// staircase of cells turns, the patch's outline cuts 45 degrees across the corner through
+// the midpoints of the two sides there, so a road drawn as a staircase reads as a straight
+// diagonal road and a bend reads as a bend. A cell of the patch cuts a corner when both
+// sides there leave the patch; a plain cell beside the patch fills a corner when both its
+// sides and the diagonal neighbour there belong to it ("fill" chips). Where exactly one
+// side of a patch cell leaves the patch, the outline runs along that side unless the cell
+// beyond it fills the corner.
+//
+// A patch cell's key: side bits (kN..kW, set where the side continues the patch) and, for
+// corners with exactly one side continuing, the corner bit (kNE..kNW) when the cell beyond
+// the other side fills that corner.
+constexpr bool IsPatchKey(int key) {
+    const int corner[4][2] = {{kNE, kN | kE}, {kSE, kS | kE}, {kSW, kS | kW}, {kNW, kN | kW}};
+    for (auto& c : corner) {
+        int sides = key & c[1];
+        bool mixed = sides != 0 && sides != c[1];
+        if ((key & c[0]) && !mixed) return false;
+    }
+    return true;
+}
+
+constexpr int kPatchKeys = 82;
+static_assert([] {
+    int n = 0;
+    for (int k = 0; k < 256; ++k) n += IsPatchKey(k);
+    return n;
+}() == kPatchKeys);
+constexpr std::array<int, kPatchKeys> kPatchKeyList = [] {
+    std::array<int, kPatchKeys> out{};
+    int n = 0;
+    for (int k = 0; k < 256; ++k)
+        if (IsPatchKey(k)) out[n++] = k;
+    return out;
+}();
+
+// Variant (0..81) of a patch key; -1 for a key that is not one.
+constexpr int PatchVariant(int key) {
+    for (int i = 0; i < kPatchKeys; ++i)
+        if (kPatchKeyList[i] == key) return i;
+    return -1;
+}
+
+// Fill chips of plain cells: corner bits kNE..kNW shifted down by 4 (1 NE, 2 SE, 4 SW,
+// 8 NW), chips 1..15 after the patch keys.
+constexpr int kFillChips = 15;
+constexpr int kPatchChips = kPatchKeys + kFillChips;
+constexpr int FillOffset(int cornerBits) { return kPatchKeys + (cornerBits >> 4) - 1; }
+
 // ---- ground sheet (the same places in every chip set)
 
 constexpr int kGroundPlain = 0;        // plain ground: 48 variants, 0, 1 and 44 nearly bare
 constexpr int kGroundPlainCount = 48;
-constexpr int kGroundRoad = 48;        // road blob
-constexpr int kGroundRough = 96;       // rough ground blob (mud, rubble, slush)
-constexpr int kGroundRoughHalves = 144;
-constexpr int kGroundDirt = 160;       // second open ground blob (bare earth, gravel)
-constexpr int kGroundUsed = 208;       // chips from here on are left empty
+constexpr int kGroundRoad = 48;        // smoothed road patch on plain ground
+constexpr int kGroundRoadOnDirt = kGroundRoad + kPatchChips;  // the same running through earth
+constexpr int kGroundDirt = kGroundRoadOnDirt + kPatchChips;  // second open ground (bare earth, gravel)
+constexpr int kGroundRough = kGroundDirt + kPatchChips;  // rough ground (mud, rubble, slush)
+constexpr int kGroundRoughHalves = kGroundRough + kPatchChips;
+constexpr int kGroundUsed = kGroundRoughHalves + kHalfChips;  // chips from here on are left empty
 
 // Plain-ground variants that carry no detail at all (the default ground chips among them).
 constexpr bool IsBarePlainVariant(int v) { return v == 0 || v == 1 || v == 44; }

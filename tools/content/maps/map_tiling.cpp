@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "chip_layout.h"
+#include "maps/map_ground.h"
 
 namespace mapc {
 
@@ -10,15 +11,11 @@ namespace {
 
 using namespace chips;
 
-// Cells that join into one auto-tiled patch.
-enum class Patch { Road, Dirt, Water, Rough, Wall, Sandbags, Roof, Crown, Bridge };
+// Object cells that join into one auto-tiled patch (the ground is map_ground's).
+enum class Patch { Wall, Sandbags, Roof, Crown, Bridge };
 
 bool InPatch(Kind k, Patch p) {
     switch (p) {
-    case Patch::Road: return k == Kind::Road || k == Kind::Overpass;
-    case Patch::Dirt: return k == Kind::Dirt;
-    case Patch::Water: return k == Kind::Water;
-    case Patch::Rough: return k == Kind::Rough || k == Kind::Forest;
     case Patch::Wall: return k == Kind::Wall;
     case Patch::Sandbags: return k == Kind::Sandbags;
     case Patch::Roof: return k == Kind::Building;
@@ -62,37 +59,6 @@ int BlobChip(int first, const SourceMap& s, int c, int r, Patch p) {
 int HalfChip(int first, const SourceMap& s, int c, int r, Patch p, int shape) {
     int mask = NeighbourMask(s, c, r, p);
     return first + HalfOffset(shape, mask & HalfVerticalSide(shape), mask & HalfHorizontalSide(shape));
-}
-
-double CellHash(int c, int r, uint32_t salt) {
-    uint32_t h = uint32_t(c) * 0x8DA6B343u ^ uint32_t(r) * 0xD8163841u ^ salt * 0xCB1AB31Fu;
-    h ^= h >> 13;
-    h *= 0x5BD1E995u;
-    h ^= h >> 15;
-    return (h & 0xFFFF) / 65536.0;
-}
-
-int PlainGround(int c, int r) {
-    if (CellHash(c, r, 1) < 0.72) return kGroundPlain;
-    int v = 2 + int(CellHash(c, r, 2) * (kGroundPlainCount - 2));
-    return IsBarePlainVariant(v) ? v + 1 : v;
-}
-
-int GroundChip(const SourceMap& s, int c, int r) {
-    const Meaning& m = s.cells[r][c];
-    switch (m.kind) {
-    case Kind::Road:
-    case Kind::Overpass: return BlobChip(kGroundRoad, s, c, r, Patch::Road);
-    case Kind::Dirt: return BlobChip(kGroundDirt, s, c, r, Patch::Dirt);
-    // A riverbed of bare earth with its own rim at the banks; the water itself is drawn
-    // by the stage's river records lying over it.
-    case Kind::Water: return BlobChip(kGroundDirt, s, c, r, Patch::Water);
-    case Kind::Rough:
-    case Kind::Forest:
-        return m.shape == 1 ? BlobChip(kGroundRough, s, c, r, Patch::Rough)
-                            : HalfChip(kGroundRoughHalves, s, c, r, Patch::Rough, m.shape);
-    default: return PlainGround(c, r);
-    }
 }
 
 int ObjectChip(const SourceMap& s, const ObjectLayout& l, int c, int r) {
@@ -164,18 +130,17 @@ std::optional<CompiledMap> CompileMap(const SourceMap& s, MapError* error) {
     out.chipSet = stageChips.chipSet;
     const ObjectLayout layout = LayoutForChipSet(out.chipSet);
     size_t n = size_t(out.width) * out.height;
-    out.ground.assign(n, -1);
     out.shadow.assign(n, -1);
     out.objects.assign(n, -1);
     out.spawns.assign(n, -1);
     out.terrain.assign(n, 0);
     out.directions.assign(n, 0);
+    out.ground = GroundChips(s);
     int starts = 0;
     for (int r = 0; r < out.height; ++r) {
         for (int c = 0; c < out.width; ++c) {
             size_t i = size_t(r) * out.width + c;
             const Meaning& m = s.cells[r][c];
-            out.ground[i] = GroundChip(s, c, r);
             out.objects[i] = ObjectChip(s, layout, c, r);
             out.shadow[i] = ShadowChip(s, c, r);
             out.terrain[i] = TerrainValue(m.kind, m.shape);

@@ -2,6 +2,7 @@
 // and bare earth patches laid over it. Every ground chip is opaque.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "chip_layout.h"
 #include "pictures/chip_sheets.h"
@@ -181,14 +182,27 @@ Rgb RoadPixel(const ChipTheme& t, int x, int y) {
     return t.road;
 }
 
-void DrawRoad(Canvas& cv, const ChipTheme& t, int variant) {
-    int mask = chips::kBlobMasks[std::min(variant, chips::kBlobVariants - 1)];
+// How deep a pixel centre lies inside the chip's patch; negative outside it.
+using Depth = std::function<double(double x, double y)>;
+
+Rgb DirtPixel(const ChipTheme& t, int x, int y) {
+    double px = x + 0.5, py = y + 0.5;
+    double n = PeriodicFbm(px, py, 103);
+    Rgb dirt = Scale(t.dirt, 0.85 + 0.25 * n);
+    if (t.groundLook == GroundLook::Grass)  // ploughed furrows
+        dirt = Scale(dirt, 0.9 + 0.14 * std::sin(kTau * (py + 1.5 * n) / 4));
+    if (Hash(x, y, 107) > 0.94) dirt = Scale(dirt, 0.75);
+    return dirt;
+}
+
+// A road over plain ground, or over bare earth where it runs through a patch of it.
+void DrawRoad(Canvas& cv, const ChipTheme& t, const Depth& depth, bool onDirt) {
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
             double px = x + 0.5, py = y + 0.5;
-            double d = PatchDepth(mask, 1, px, py, 6);
+            double d = depth(px, py);
             double jitter = (PeriodicNoise(px, py, 8, 47) - 0.5) * 3;
-            Rgb g = GroundPixel(t, x, y), r = RoadPixel(t, x, y);
+            Rgb g = onDirt ? DirtPixel(t, x, y) : GroundPixel(t, x, y), r = RoadPixel(t, x, y);
             Rgb c = g;
             switch (t.roadLook) {
             case RoadLook::DirtTrack: {
@@ -213,6 +227,7 @@ void DrawRoad(Canvas& cv, const ChipTheme& t, int variant) {
                 else if (d > 0.5) c = Scale(t.roadEdge, d < 1.5 ? 0.7 : 1.0);
                 break;
             }
+            if (d <= 0) c = g;  // beyond the outline: the plain ground of the cells around
             cv.Set(x, y, c);
         }
     }
@@ -263,14 +278,15 @@ Rgb RoughPixel(const ChipTheme& t, int x, int y, double edge) {
     return t.rough;
 }
 
-// Rough ground: a patch with a ragged rim; `shape` 2..5 for the diagonal halves.
-void DrawRough(Canvas& cv, const ChipTheme& t, int mask, int shape) {
+// Rough ground: a patch with a ragged rim. The rim only ever eats into the patch, so the
+// ground beyond the outline stays plain and meets the plain chips next to it.
+void DrawRough(Canvas& cv, const ChipTheme& t, const Depth& depth) {
     double jitterAmp = t.roughLook == RoughLook::Grating ? 0 : 3.5;
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
             double px = x + 0.5, py = y + 0.5;
-            double d = PatchDepth(mask, shape, px, py, 8);
-            double e = d + (PeriodicNoise(px, py, 8, 97) - 0.5) * jitterAmp + jitterAmp * 0.5;
+            double d = depth(px, py);
+            double e = d - PeriodicNoise(px, py, 8, 97) * jitterAmp;
             Rgb g = GroundPixel(t, x, y);
             Rgb c = g;
             if (t.roughLook == RoughLook::Grating) {
@@ -278,26 +294,21 @@ void DrawRough(Canvas& cv, const ChipTheme& t, int mask, int shape) {
                 else if (d > 0) c = Hex(0x9A9A90);
             } else {
                 double k = Smooth(0.5, 2.5, e);
-                c = Mix(Scale(g, 0.85 + 0.15 * Smooth(-1.5, 0.5, e)), RoughPixel(t, x, y, e), k);
+                // Trodden, darker ground just inside the rim.
+                c = Mix(Scale(g, 1.0 - 0.15 * Smooth(0.0, 1.5, d)), RoughPixel(t, x, y, e), k);
             }
             cv.Set(x, y, c);
         }
     }
 }
 
-void DrawDirt(Canvas& cv, const ChipTheme& t, int variant) {
-    int mask = chips::kBlobMasks[std::min(variant, chips::kBlobVariants - 1)];
+void DrawDirt(Canvas& cv, const ChipTheme& t, const Depth& depth) {
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
             double px = x + 0.5, py = y + 0.5;
-            double d = PatchDepth(mask, 1, px, py, 8);
-            double e = d + (PeriodicNoise(px, py, 8, 101) - 0.5) * 4;
-            double n = PeriodicFbm(px, py, 103);
-            Rgb dirt = Scale(t.dirt, 0.85 + 0.25 * n);
-            if (t.groundLook == GroundLook::Grass)  // ploughed furrows
-                dirt = Scale(dirt, 0.9 + 0.14 * std::sin(kTau * (py + 1.5 * n) / 4));
-            if (Hash(x, y, 107) > 0.94) dirt = Scale(dirt, 0.75);
-            cv.Set(x, y, Mix(GroundPixel(t, x, y), dirt, Smooth(0.5, 4.0, e)));
+            double d = depth(px, py);
+            double e = d - PeriodicNoise(px, py, 8, 101) * 3;
+            cv.Set(x, y, Mix(GroundPixel(t, x, y), DirtPixel(t, x, y), Smooth(0.5, 4.0, e)));
         }
     }
 }
@@ -308,11 +319,22 @@ void DrawGroundChip(cairo_t* cr, int chipSet, int chip) {
     using namespace chips;
     const ChipTheme& t = ThemeFor(chipSet);
     Canvas cv;
-    if (chip >= kGroundRoad && chip < kGroundRoad + kBlobChips) {
-        DrawRoad(cv, t, chip - kGroundRoad);
-    } else if (chip >= kGroundRough && chip < kGroundRough + kBlobChips) {
-        int v = std::min(chip - kGroundRough, kBlobVariants - 1);
-        DrawRough(cv, t, kBlobMasks[v], 1);
+    // A patch chip: a patch cell by its key, or a plain cell filling corners.
+    auto patchDepth = [](int first, int chip) -> Depth {
+        int i = chip - first;
+        if (i < kPatchKeys) {
+            int key = kPatchKeyList[i];
+            return [key](double x, double y) { return SmoothPatchDepth(key, x, y); };
+        }
+        int corners = (i - kPatchKeys + 1) << 4;
+        return [corners](double x, double y) { return FillDepth(corners, x, y); };
+    };
+    if (chip >= kGroundRoad && chip < kGroundRoad + kPatchChips) {
+        DrawRoad(cv, t, patchDepth(kGroundRoad, chip), false);
+    } else if (chip >= kGroundRoadOnDirt && chip < kGroundRoadOnDirt + kPatchChips) {
+        DrawRoad(cv, t, patchDepth(kGroundRoadOnDirt, chip), true);
+    } else if (chip >= kGroundRough && chip < kGroundRough + kPatchChips) {
+        DrawRough(cv, t, patchDepth(kGroundRough, chip));
     } else if (chip >= kGroundRoughHalves && chip < kGroundRoughHalves + kHalfChips) {
         int i = chip - kGroundRoughHalves, shape = i / 4 + 2;
         // The sides a half does not reach count as continued: only its diagonal and the
@@ -320,9 +342,10 @@ void DrawGroundChip(cairo_t* cr, int chipSet, int chip) {
         int mask = (kN | kE | kS | kW) & ~ShapeSides(shape);
         if (i & 1) mask |= HalfVerticalSide(shape);
         if (i & 2) mask |= HalfHorizontalSide(shape);
-        DrawRough(cv, t, mask | kNE | kSE | kSW | kNW, shape);
-    } else if (chip >= kGroundDirt && chip < kGroundDirt + kBlobChips) {
-        DrawDirt(cv, t, chip - kGroundDirt);
+        mask |= kNE | kSE | kSW | kNW;
+        DrawRough(cv, t, [mask, shape](double x, double y) { return PatchDepth(mask, shape, x, y, 8); });
+    } else if (chip >= kGroundDirt && chip < kGroundDirt + kPatchChips) {
+        DrawDirt(cv, t, patchDepth(kGroundDirt, chip));
     } else {
         DrawPlain(cv, t, chip < kGroundPlainCount ? chip : 0);
     }

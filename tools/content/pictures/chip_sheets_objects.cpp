@@ -83,14 +83,16 @@ Rgb WallTop(const ChipTheme& t, int x, int y) {
 
 void DrawWall(Canvas& cv, const ChipTheme& t, int mask, int shape) {
     const double bevel = 4;
+    // A half keeps its sharp corners: the tank collides with exactly that triangle.
+    const double round = shape == 1 ? 1.5 : 0;
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
             double px = x + 0.5, py = y + 0.5;
-            double d = PatchDepth(mask, shape, px, py, 1.5);
+            double d = PatchDepth(mask, shape, px, py, round);
             if (d <= 0) continue;
             Rgb c = WallTop(t, x, y);
             if (d < bevel) {
-                double light = RimLight(mask, shape, px, py, 1.5);
+                double light = RimLight(mask, shape, px, py, round);
                 double k = 1 - d / bevel;
                 c = light > 0 ? Mix(c, Hex(0xFFFFF0), 0.35 * k * light)
                               : Mix(c, t.wallDark, 0.6 * k * -light);

@@ -145,6 +145,66 @@ double PatchDepth(int mask, int shape, double x, double y, double round) {
     return d;
 }
 
+namespace {
+
+double SegmentDistance(double x, double y, double ax, double ay, double bx, double by) {
+    double dx = bx - ax, dy = by - ay;
+    double t = std::clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+    return std::hypot(x - ax - t * dx, y - ay - t * dy);
+}
+
+struct Corner {
+    int bit, horizontal, vertical;  // the corner, its side along y = cy and along x = cx
+    double cx, cy;
+};
+constexpr Corner kCorners[4] = {
+    {chips::kNE, chips::kN, chips::kE, kSize, 0},
+    {chips::kSE, chips::kS, chips::kE, kSize, kSize},
+    {chips::kSW, chips::kS, chips::kW, 0, kSize},
+    {chips::kNW, chips::kN, chips::kW, 0, 0},
+};
+
+// The cut (or filled) corner triangle reaches half a side along both sides.
+bool InCornerTriangle(const Corner& c, double x, double y) {
+    return std::fabs(x - c.cx) + std::fabs(y - c.cy) < kSize / 2;
+}
+
+}  // namespace
+
+double SmoothPatchDepth(int key, double x, double y) {
+    const double half = kSize / 2;
+    double d = 1e9;
+    bool inside = true;
+    for (const Corner& c : kCorners) {
+        bool hIn = key & c.horizontal, vIn = key & c.vertical;
+        if (hIn && vIn) continue;
+        // Midpoints of the two sides at this corner, and one step beyond the cell along them.
+        double hx = half, hy = c.cy, vx = c.cx, vy = half;
+        double outY = c.cy == 0 ? -half : kSize + half, outX = c.cx == 0 ? -half : kSize + half;
+        if (!hIn && !vIn) {
+            d = std::min(d, SegmentDistance(x, y, hx, hy, vx, vy));
+            if (InCornerTriangle(c, x, y)) inside = false;
+        } else if (!hIn) {
+            // The outline runs along the horizontal side, or into the fill beyond it.
+            if (key & c.bit) d = std::min(d, SegmentDistance(x, y, hx, hy, c.cx, outY));
+            else d = std::min(d, SegmentDistance(x, y, hx, hy, c.cx, c.cy));
+        } else {
+            if (key & c.bit) d = std::min(d, SegmentDistance(x, y, vx, vy, outX, c.cy));
+            else d = std::min(d, SegmentDistance(x, y, vx, vy, c.cx, c.cy));
+        }
+    }
+    return inside ? d : -d;
+}
+
+double FillDepth(int cornerBits, double x, double y) {
+    double d = -1e9;
+    for (const Corner& c : kCorners) {
+        if (!(cornerBits & c.bit)) continue;
+        d = std::max(d, (kSize / 2 - std::fabs(x - c.cx) - std::fabs(y - c.cy)) / std::sqrt(2.0));
+    }
+    return d;
+}
+
 void SetColour(cairo_t* cr, Rgb c, double alpha) {
     cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
 }

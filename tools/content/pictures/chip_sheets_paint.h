@@ -55,6 +55,12 @@ private:
 // round by themselves. `shape` 2..5 adds the diagonal of a half cell.
 double PatchDepth(int mask, int shape, double x, double y, double round);
 
+// How deep the point lies inside a smoothed patch (negative outside it): for a patch
+// cell with key `key` (chips::PatchVariant), and for a plain cell filling the corners
+// `cornerBits` (kNE..kNW). Both measure to the same outline, so they meet without a seam.
+double SmoothPatchDepth(int key, double x, double y);
+double FillDepth(int cornerBits, double x, double y);
+
 // Sets the cairo source colour.
 void SetColour(cairo_t* cr, Rgb c, double alpha = 1.0);
 
