@@ -3,10 +3,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <string>
 
+#include "core/atomic_file.h"
 #include "core/command_line.h"
+#include "core/home_lock.h"
 #include "game/entry.h"
 #include "core/paths.h"
 #include "core/replay.h"
@@ -36,9 +39,7 @@ bool FolderWritable(const fs::path& folder) {
     return fs::is_directory(folder, ec) && access(folder.c_str(), W_OK) == 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
     const CommandLine cl = ParseCommandLine(argc, argv);
     switch (cl.action) {
     case CommandLine::kBad:
@@ -67,8 +68,13 @@ int main(int argc, char** argv) {
     RunOptions options;
     options.windowed = cl.windowed;
     options.recordTo = FromStartFolder(cl.recordFile);
-    if (!options.recordTo.empty() && !FolderWritable(fs::path(options.recordTo).parent_path()))
-        return Fail("cannot record into " + options.recordTo + ": its folder is missing or not writable");
+    // Checked now, not when the session is over and would be lost.
+    if (!options.recordTo.empty()) {
+        const std::string problem = WholeFileTargetProblem(options.recordTo);
+        if (!problem.empty()) return Fail("cannot record into " + options.recordTo + ": " + problem);
+        if (!FolderWritable(fs::path(options.recordTo).parent_path()))
+            return Fail("cannot record into " + options.recordTo + ": its folder is not writable");
+    }
     Replay replay;
     if (!cl.playFile.empty() && !LoadReplay(FromStartFolder(cl.playFile), replay, &error))
         return Fail("cannot play " + cl.playFile + ": " + error);
@@ -80,9 +86,31 @@ int main(int argc, char** argv) {
         return Fail("cannot keep the settings and saves in " + folders.home +
                     ": it cannot be made or written (--home DIR names another folder)");
 
+    // A watched replay plays in a scratch folder and leaves the home alone.
+    HomeLock lock;
+    if (cl.playFile.empty()) {
+        CreateUserFolders();
+        if (!lock.Take("Option", error)) return Fail(folders.home + ": " + error);
+        // Temporaries of writers killed before their rename; nobody else writes here now.
+        for (const char* folder : {"Option", "Option/sav", "ScreenShots"}) RemoveStaleTemporaries(folder);
+    }
+
     SdlKit kit;
     kit.SetDataFolder(folders.data);
     if (const char* frames = getenv("TARKOVEN_QUIT_AFTER_FRAMES")) kit.CloseAfterFrames(atoi(frames));
     if (!cl.playFile.empty()) return WatchReplay(kit, replay, folders.home, options);
     return RunProgram(kit, options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Whatever goes wrong ends the program with one line, not an abort.
+    try {
+        return Main(argc, argv);
+    } catch (const std::exception& e) {
+        return Fail(e.what());
+    } catch (...) {
+        return Fail("stopped by an unexpected error");
+    }
 }

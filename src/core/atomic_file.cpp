@@ -37,13 +37,13 @@ fs::path FolderOf(const fs::path& p) { return p.has_parent_path() ? p.parent_pat
 std::string TargetProblem(const fs::path& target) {
     struct stat st;
     if (stat(target.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) return target.string() + " is a folder";
-        if (!S_ISREG(st.st_mode)) return target.string() + " is not a regular file";
+        if (S_ISDIR(st.st_mode)) return "it is a folder";
+        if (!S_ISREG(st.st_mode)) return "it is not a regular file";
         return "";
     }
-    if (errno != ENOENT) return target.string() + ": " + strerror(errno);
+    if (errno != ENOENT) return strerror(errno);
     std::error_code ec;
-    if (!fs::is_directory(FolderOf(target), ec)) return "the folder of " + target.string() + " does not exist";
+    if (!fs::is_directory(FolderOf(target), ec)) return "its folder does not exist";
     return "";
 }
 
@@ -88,7 +88,7 @@ AtomicFile::AtomicFile(const std::string& path) {
     buf.push_back(0);
     const int fd = mkostemps(buf.data(), int(sizeof kTempSuffix - 1), O_CLOEXEC);
     if (fd < 0) {
-        problem_ = "cannot make a file beside " + path_ + ": " + strerror(errno);
+        problem_ = std::string("no file can be made beside it (") + strerror(errno) + ")";
         return;
     }
     tempPath_ = buf.data();

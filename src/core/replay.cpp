@@ -1,8 +1,12 @@
 #include "core/replay.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iterator>
+#include <memory>
 
 #include "game/game.h"
 #include "core/atomic_file.h"
@@ -48,7 +52,9 @@ bool DecodeSettings(const uint8_t* p, Settings& s) {
     s.seVolume = int16_t(v[0]);
     s.musicVolume = int16_t(v[1]);
     DecodeDisplayCode(s, v[2]);
-    s.mouseSensitivity = ClampMouseSensitivity(v[3]);
+    // A recorded sensitivity is one the settings hold: 1..10.
+    if (v[3] < kMinMouseSensitivity || v[3] > kMaxMouseSensitivity) return false;
+    s.mouseSensitivity = v[3];
     for (int i = 0; i < 5; ++i) s.padBinding[i] = v[4 + i];
     for (int i = 0; i < 7; ++i) s.keyBinding[i] = v[9 + i];
     return EncodeDisplayCode(s) == v[2];  // as a record writes it, nothing else
@@ -95,6 +101,7 @@ bool DecodeReplay(const uint8_t* data, size_t size, Replay& out, std::string* er
         return fail("unsupported replay version " + std::to_string(version));
     const size_t frameBytes = version == 1 ? kReplayFrameBytesV1 : kReplayFrameBytes;
     const uint64_t count = GetU32(data + 8);
+    if (count > kMaxReplayFrames) return fail("more than " + std::to_string(kMaxReplayFrames) + " frames announced");
     const uint64_t held = (size - kReplayHeaderBytes) / frameBytes;
     if (count > held)
         return fail("truncated: " + std::to_string(count) + " frames announced, " +
@@ -142,13 +149,31 @@ bool SaveReplay(const Replay& r, const std::string& path) {
 }
 
 bool LoadReplay(const std::string& path, Replay& out, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = "cannot open " + path;
-        out.frames.clear();
+    out.frames.clear();
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
         return false;
+    };
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return fail("it is a folder, not a replay");
+    std::unique_ptr<FILE, int (*)(FILE*)> f(fopen(path.c_str(), "rb"), fclose);
+    if (!f) return fail(std::string("it cannot be opened (") + strerror(errno) + ")");
+    // The header says how long the replay is: nothing past that is read, so a device or
+    // pipe without end costs no more than a file.
+    std::string bytes(kReplayHeaderBytes, '\0');
+    bytes.resize(fread(bytes.data(), 1, bytes.size(), f.get()));
+    if (bytes.size() == kReplayHeaderBytes && memcmp(bytes.data(), kMagic, 4) == 0) {
+        const uint8_t* header = reinterpret_cast<const uint8_t*>(bytes.data());
+        const uint32_t count = GetU32(header + 8);
+        const size_t frameBytes = GetU32(header + 4) == 1 ? kReplayFrameBytesV1 : kReplayFrameBytes;
+        if (count > kMaxReplayFrames)
+            return fail("it announces " + std::to_string(count) + " frames, more than the " +
+                        std::to_string(kMaxReplayFrames) + " a replay may hold");
+        const size_t body = size_t(count) * frameBytes + 1;  // one more shows bytes after the end
+        bytes.resize(kReplayHeaderBytes + body);
+        bytes.resize(kReplayHeaderBytes + fread(bytes.data() + kReplayHeaderBytes, 1, body, f.get()));
     }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (ferror(f.get())) return fail(std::string("it cannot be read (") + strerror(errno) + ")");
     return DecodeReplay(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), out, error);
 }
 

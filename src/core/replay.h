@@ -25,6 +25,8 @@ constexpr uint32_t kReplayVersion = 2;
 constexpr size_t kReplayHeaderBytes = 12 + 16 * 4;
 constexpr size_t kReplayFrameBytes = 54;
 constexpr size_t kReplayFrameBytesV1 = 50;  // before the right stick
+// About a day of play (270 MB): a replay announcing more is refused unread.
+constexpr uint32_t kMaxReplayFrames = 5000000;
 
 struct Replay {
     Settings settings;  // as they were when recording started
@@ -36,6 +38,8 @@ struct Replay {
 std::string EncodeReplay(const Replay& r);
 bool DecodeReplay(const uint8_t* data, size_t size, Replay& out, std::string* error);
 bool SaveReplay(const Replay& r, const std::string& path);  // written whole
+// Refuses a folder, a file that is not a replay or announces more than kMaxReplayFrames
+// frames, and reads nothing past the frames announced; `error` says why, without the path.
 bool LoadReplay(const std::string& path, Replay& out, std::string* error);
 
 // Recording: StartReplayRecording takes the settings of the moment; while recording,

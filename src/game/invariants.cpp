@@ -1,6 +1,10 @@
 #include "game/invariants.h"
 
+#include <sys/stat.h>
+
 #include <cmath>
+#include <cstdio>
+#include <memory>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -303,11 +307,16 @@ namespace {
 // The text a one-value file holds as the game writes it.
 std::string ValueText(long long v) { return std::to_string(v) + "\n"; }
 
+// False for anything but a regular file that reads to its end: a folder or a device where
+// a file should be is no file the game wrote.
 bool ReadWhole(const std::filesystem::path& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
+    std::unique_ptr<FILE, int (*)(FILE*)> f(fopen(path.c_str(), "rb"), fclose);
+    struct stat st;
+    if (!f || fstat(fileno(f.get()), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    out.clear();
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, f.get())) > 0;) out.append(buf, n);
+    return !ferror(f.get());
 }
 
 // Decimal integers, each followed by `separator`, then a line feed; `count` of them (0:

@@ -1,10 +1,12 @@
 #include "game/replay_run.h"
 
-#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include "game/entry.h"
 #include "game/game.h"
@@ -14,24 +16,27 @@
 namespace fs = std::filesystem;
 
 ReplayScratchFolder::ReplayScratchFolder(const Settings& settings, const std::string& startFrom) {
-    static std::atomic<int> serial{0};
-    home_ = fs::current_path();
-    dir_ = fs::temp_directory_path() /
-           ("tarkoven-replay-" + std::to_string(getpid()) + "-" + std::to_string(serial++));
+    // Nothing here throws: the destructor, which removes the folder, must get to run.
     std::error_code ec;
-    fs::remove_all(dir_, ec);
+    home_ = fs::current_path(ec);
+    fs::path base = fs::temp_directory_path(ec);
+    if (ec) base = "/tmp";
+    std::string name = (base / "tarkoven-replay-XXXXXX").string();
+    if (!mkdtemp(name.data())) return;
+    dir_ = name;
     fs::create_directories(dir_ / "Option", ec);
     if (!startFrom.empty())
         fs::copy(fs::path(startFrom) / "Option", dir_ / "Option", fs::copy_options::recursive, ec);
-    if (fs::exists(home_ / "data")) fs::create_directory_symlink(home_ / "data", dir_ / "data", ec);
+    if (fs::exists(home_ / "data", ec)) fs::create_directory_symlink(home_ / "data", dir_ / "data", ec);
     SaveSettings(settings, (dir_ / "Option").string());
     fs::current_path(dir_, ec);
+    ready_ = !ec;
 }
 
 ReplayScratchFolder::~ReplayScratchFolder() {
     std::error_code ec;
     fs::current_path(home_, ec);
-    fs::remove_all(dir_, ec);  // removes the data link, not what it points to
+    if (!dir_.empty()) fs::remove_all(dir_, ec);  // removes the data link, not what it points to
 }
 
 namespace {
@@ -62,6 +67,7 @@ int PlayReplayHeadless(const Replay& replay, int every,
                        const std::function<void(const ReplayHash&)>& report,
                        const ReplayRunOptions& options) {
     ReplayScratchFolder folder(replay.settings, options.home);
+    if (!folder.ready()) return -1;
     NullKit kit;
     ReplayPlayer player(replay);
     WatchedPlayer watched(player, options);
@@ -84,6 +90,10 @@ int PlayReplayHeadless(const Replay& replay, int every,
 
 int WatchReplay(Kit& kit, const Replay& replay, const std::string& home, const RunOptions& options) {
     ReplayScratchFolder folder(replay.settings, home);
+    if (!folder.ready()) {
+        fprintf(stderr, "tarkoven: no scratch folder for the replay could be made in the temporary folder\n");
+        return 1;
+    }
     ReplayPlayer player(replay);
     kit.SetInputSource(&player);
     const int code = RunProgram(kit, options);

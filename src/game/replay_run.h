@@ -19,9 +19,13 @@ public:
     ~ReplayScratchFolder();
     ReplayScratchFolder(const ReplayScratchFolder&) = delete;
     ReplayScratchFolder& operator=(const ReplayScratchFolder&) = delete;
+    // The scratch folder is made and is the working folder; without it nothing may run,
+    // or the run would write where it started.
+    bool ready() const { return ready_; }
 
 private:
     std::filesystem::path home_, dir_;
+    bool ready_ = false;
 };
 
 struct ReplayHash {
@@ -46,7 +50,7 @@ struct ReplayRunOptions {
 // holds the replay's settings and sees the current folder's "data/" (so the player's own
 // settings and records are neither read nor touched). Reports the state hash after
 // every `every` frames and once more when the program has ended. Returns the number of
-// frames played.
+// frames played, -1 when no scratch folder could be made (nothing ran then).
 int PlayReplayHeadless(const Replay& replay, int every,
                        const std::function<void(const ReplayHash&)>& report,
                        const ReplayRunOptions& options = {});

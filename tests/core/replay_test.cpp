@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include "game/replay_run.h"
 #include "core/scripted_input.h"
 #include "game/state_hash.h"
+#include "test_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -75,16 +77,24 @@ TEST(Replay, EncodeDecodeKeepsEveryField) {
     EXPECT_EQ(back.settings.musicVolume, 80);
 }
 
-TEST(Replay, MouseSensitivityIsHeldToItsRange) {
-    const int cases[][2] = {{1000000, 10}, {11, 10}, {0, 1}, {-7, 1}, {3, 3}};
+// A recording holds a sensitivity the settings allow; any other is damage, not a value
+// to bend into range.
+TEST(Replay, AMouseSensitivityOutsideItsRangeIsRefused) {
+    const struct {
+        int sensitivity;
+        bool accepted;
+    } cases[] = {{1000000, false}, {11, false}, {0, false}, {-7, false}, {1, true}, {3, true}, {10, true}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.sensitivity);
         Replay r = SampleReplay();
-        r.settings.mouseSensitivity = c[0];
+        r.settings.mouseSensitivity = c.sensitivity;
         std::string bytes = EncodeReplay(r);
         Replay back;
-        ASSERT_TRUE(DecodeReplay(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), back,
-                                 nullptr));
-        EXPECT_EQ(back.settings.mouseSensitivity, c[1]) << c[0];
+        EXPECT_EQ(DecodeReplay(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), back, nullptr),
+                  c.accepted);
+        if (c.accepted) {
+            EXPECT_EQ(back.settings.mouseSensitivity, c.sensitivity);
+        }
     }
 }
 
@@ -233,6 +243,36 @@ TEST(Replay, DamagedFilesAreRefused) {
     std::string error;
     EXPECT_FALSE(LoadReplay("/nonexistent/folder/x.rep", out, &error));
     EXPECT_FALSE(error.empty());
+}
+
+// What a player may name with --play: every kind is refused with a reason, and nothing is
+// read past the frames the header announces.
+TEST(Replay, LoadingRefusesFoldersEndlessFilesAndOversizedAnnouncements) {
+    const std::filesystem::path dir = OwnTestFolder();
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::string huge = EncodeReplay(SampleReplay()).substr(0, kReplayHeaderBytes);
+    const uint32_t count = kMaxReplayFrames + 1;
+    for (int i = 0; i < 4; ++i) huge[8 + i] = char((count >> (8 * i)) & 0xFF);
+    std::ofstream(dir / "huge.replay", std::ios::binary) << huge;
+    struct Case {
+        std::string path;
+        const char* why;
+    } cases[] = {
+        {dir.string(), "folder"},
+        {"/dev/zero", "not a replay"},
+        {(dir / "huge.replay").string(), "more than"},
+        {(dir / "missing.replay").string(), "cannot be opened"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        Replay out;
+        std::string error;
+        EXPECT_FALSE(LoadReplay(c.path, out, &error));
+        EXPECT_NE(error.find(c.why), std::string::npos) << error;
+        EXPECT_TRUE(out.frames.empty());
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(Replay, RandomDamageNeverCrashes) {

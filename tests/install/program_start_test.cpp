@@ -2,9 +2,15 @@
 // home, with a broken data folder, with each option and with bad ones.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "child_process.h"
@@ -26,6 +32,7 @@ protected:
         root = OwnTestFolder();
         fs::remove_all(root);
         fs::create_directories(root / "start");
+        fs::create_directories(root / "tmp");  // the program's temporary folder
         game = (BuiltGameFolder() / "tarkoven").string();
         ASSERT_TRUE(fs::exists(game)) << game;
     }
@@ -37,7 +44,8 @@ protected:
         args.insert(args.begin(), binary.empty() ? game : binary);
         ChildOptions o;
         o.cwd = root / "start";
-        o.env = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + (root / "xdg").string()};
+        o.env = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + (root / "xdg").string(),
+                 "TMPDIR=" + (root / "tmp").string()};
         if (playFrames > 0) o.env.push_back("TARKOVEN_QUIT_AFTER_FRAMES=" + std::to_string(playFrames));
         return RunChild(args, o);
     }
@@ -164,6 +172,88 @@ TEST_F(ProgramStart, RecordWritesTheReplayWhereItWasStartedAndPlayLeavesTheHomeA
     r = Run({"--record", (root / "no/such/folder/x.replay").string()});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("no/such/folder"), std::string::npos) << r.err;
+}
+
+// A file named on the command line that cannot be what it should: one line that names it,
+// exit code 1, no scratch folder left behind, and the thing named still what it was.
+TEST_F(ProgramStart, ABadFileOnTheCommandLineEndsWithOneLineAndIsLeftAsItWas) {
+    const fs::path bad = root / "bad";
+    fs::create_directories(bad / "folder");
+    ASSERT_EQ(mkfifo((bad / "pipe").c_str(), 0600), 0);
+    fs::create_symlink(bad / "pipe", bad / "link-to-pipe");
+    // A device of our own making (the "full" device's numbers): never one under /dev.
+    const bool device = geteuid() == 0 && mknod((bad / "device").c_str(), S_IFCHR | 0600, makedev(1, 7)) == 0;
+    std::ofstream(bad / "noise.replay") << "this is no replay, only words";
+
+    struct Case {
+        std::vector<std::string> args;
+        fs::path named;  // what the line must name
+    };
+    std::vector<Case> cases = {
+        {{"--play", (bad / "folder").string()}, bad / "folder"},
+        {{"--play", "/dev/zero"}, "/dev/zero"},
+        {{"--play", (bad / "noise.replay").string()}, bad / "noise.replay"},
+        {{"--record", (bad / "folder").string()}, bad / "folder"},
+        {{"--record", (bad / "pipe").string()}, bad / "pipe"},
+        {{"--record", (bad / "link-to-pipe").string()}, bad / "link-to-pipe"},
+    };
+    if (device) cases.push_back({{"--record", (bad / "device").string()}, bad / "device"});
+    struct stat pipeBefore {}, deviceBefore {};
+    lstat((bad / "pipe").c_str(), &pipeBefore);
+    lstat((bad / "device").c_str(), &deviceBefore);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+        std::vector<std::string> args = c.args;
+        args.insert(args.begin(), {"--home", (root / "home").string()});
+        const ChildResult r = Run(args, kPlayFrames);
+        EXPECT_EQ(r.exitCode, 1) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_EQ(r.err.rfind("tarkoven: ", 0), 0u) << r.err;
+        EXPECT_NE(r.err.find(c.named.string()), std::string::npos) << r.err;
+        EXPECT_TRUE(fs::is_empty(root / "tmp"));
+    }
+    struct stat pipeAfter {}, deviceAfter {};
+    lstat((bad / "pipe").c_str(), &pipeAfter);
+    EXPECT_TRUE(S_ISFIFO(pipeAfter.st_mode));
+    EXPECT_EQ(pipeAfter.st_ino, pipeBefore.st_ino);
+    EXPECT_TRUE(fs::is_symlink(bad / "link-to-pipe"));
+    EXPECT_TRUE(fs::is_directory(bad / "folder") && fs::is_empty(bad / "folder"));
+    if (device) {
+        lstat((bad / "device").c_str(), &deviceAfter);
+        EXPECT_TRUE(S_ISCHR(deviceAfter.st_mode));
+        EXPECT_EQ(deviceAfter.st_rdev, deviceBefore.st_rdev);
+        EXPECT_EQ(deviceAfter.st_ino, deviceBefore.st_ino);
+    }
+    EXPECT_TRUE(StartFolderEmpty());
+}
+
+// Two copies of the game on one home would write over each other's saves: the second one
+// says so and ends, the first plays on and ends as usual.
+TEST_F(ProgramStart, ASecondCopyOnTheSameHomeSaysSoAndEnds) {
+    const fs::path home = root / "home";
+    ChildResult first;
+    std::thread running([&] {
+        ChildOptions o;
+        o.cwd = root / "start";
+        o.env = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
+        o.readyWhen = home / "Option" / ".lock";
+        o.stopAfterMs = 1500;
+        first = RunChild({game, "--home", home.string()}, o);
+    });
+    for (int wait = 0; wait < 1000 && !fs::exists(home / "Option" / ".lock"); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const ChildResult second = Run({"--home", home.string()}, kPlayFrames);
+    running.join();
+    EXPECT_EQ(second.exitCode, 1) << second.err;
+    EXPECT_EQ(std::count(second.err.begin(), second.err.end(), '\n'), 1) << second.err;
+    EXPECT_NE(second.err.find(home.string()), std::string::npos) << second.err;
+    EXPECT_NE(second.err.find("already running"), std::string::npos) << second.err;
+    EXPECT_EQ(first.exitCode, 0) << first.err;
+
+    // Once the first has ended the home is free again.
+    const ChildResult later = Run({"--home", home.string()}, kPlayFrames);
+    EXPECT_EQ(later.exitCode, 0) << later.err;
 }
 
 }  // namespace

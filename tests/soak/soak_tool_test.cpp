@@ -4,11 +4,16 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 
+#include "core/replay.h"
+#include "full_disk.h"
 #include "test_folder.h"
 
 namespace fs = std::filesystem;
@@ -23,8 +28,9 @@ struct ToolRun {
     std::string out;
 };
 
-ToolRun Tool(const std::string& args) {
-    const std::string command = std::string(kTool) + " " + args + " 2>/dev/null";
+// What the tool prints; its error stream goes to `err` when given, else nowhere.
+ToolRun Tool(const std::string& args, const fs::path& err = "") {
+    const std::string command = std::string(kTool) + " " + args + " 2>" + (err.empty() ? "/dev/null" : err.string());
     ToolRun run;
     FILE* p = popen(command.c_str(), "r");
     if (!p) return run;
@@ -57,8 +63,10 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 
     ToolRun Soak(int frames, int seed, const std::string& more = "") {
+        const fs::path home = dir / ("home" + std::to_string(seed));
+        fs::create_directories(home);
         return Tool("soak --frames " + std::to_string(frames) + " --seed " + std::to_string(seed) + " --home " +
-                    (dir / ("home" + std::to_string(seed))).string() + " --out " + dir.string() + " " + more);
+                    home.string() + " --out " + dir.string() + " " + more);
     }
 };
 
@@ -107,6 +115,58 @@ TEST_F(SoakTool, ABrokenInvariantStopsTheRunAndItsReplayFindsItAgain) {
     snprintf(expected, sizeof expected, "fault %6d  hash %s  tank: position not finite", std::stoi(replayFrame),
              Field(soak.out, "hash").c_str());
     EXPECT_NE(again.out.find(expected), std::string::npos) << "wanted \"" << expected << "\" in\n" << again.out;
+}
+
+// What the user names that cannot be used: one line on the error stream that names it,
+// exit code 1, and nothing played.
+TEST_F(SoakTool, ABadReplayOrHomeIsRefusedWithOneLine) {
+    Replay r;
+    r.frames.resize(30);
+    const fs::path replay = dir / "short.replay";
+    ASSERT_TRUE(SaveReplay(r, replay.string()));
+    fs::create_directories(dir / "folder");
+    fs::create_directories(dir / "badhome" / "Option" / "sav" / "save00.dat");  // a folder for a slot
+
+    struct Case {
+        std::string args;
+        std::string named;
+    } cases[] = {
+        {"replay " + (dir / "folder").string(), (dir / "folder").string()},
+        {"replay /dev/zero", "/dev/zero"},
+        {"replay " + replay.string() + " --home " + (dir / "nohome").string(), (dir / "nohome").string()},
+        {"replay " + replay.string() + " --home " + (dir / "badhome").string(), "sav/save00.dat"},
+        {"soak --frames 100 --seed 1 --home " + (dir / "nohome").string(), (dir / "nohome").string()},
+        {"soak --frames 100 --seed 1 --home " + (dir / "badhome").string(), "sav/save00.dat"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const fs::path err = dir / "err.txt";
+        const ToolRun run = Tool(c.args, err);
+        std::ifstream in(err);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(run.status, 1) << run.out << text;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+        EXPECT_NE(text.find(c.named), std::string::npos) << text;
+    }
+    EXPECT_FALSE(fs::exists(dir / "nohome"));
+}
+
+// A disk that takes no writes is not the game's fault: the soak says it stopped on an
+// outside fault, with its own exit code, and how many frames it played.
+TEST_F(SoakTool, AFullDiskIsAnOutsideFaultNotTheGames) {
+    const fs::path home = dir / "home";
+    fs::create_directories(home);
+    ToolRun run;
+    {
+        FullDisk full(1);  // inherited by the tool: not one settings file can be written
+        run = Tool("soak --frames 400 --seed 2 --home " + home.string() + " --out " + dir.string());
+    }
+    EXPECT_EQ(run.status, 3) << run.out;
+    EXPECT_EQ(Field(run.out, "kind"), "outside") << run.out;
+    EXPECT_NE(Field(run.out, "fault").find("takes no writes"), std::string::npos) << run.out;
+    const std::string summary = run.out.substr(run.out.rfind("{\"frames\""));
+    EXPECT_EQ(Field(summary, "frames"), "400") << run.out;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // tarkoven-tool: the developers' tool. One verb per file; this table lists them.
 #include <cstdio>
 #include <cstring>
+#include <exception>
 
 #include "tool_verbs.h"
 
@@ -37,8 +38,16 @@ const Verb kVerbs[] = {
 
 int main(int argc, char** argv) {
     if (argc >= 2) {
-        for (const Verb& v : kVerbs)
-            if (v.run && strcmp(argv[1], v.name) == 0) return v.run(argc - 1, argv + 1);
+        for (const Verb& v : kVerbs) {
+            if (!v.run || strcmp(argv[1], v.name) != 0) continue;
+            // Whatever goes wrong ends the verb with one line, not an abort.
+            try {
+                return v.run(argc - 1, argv + 1);
+            } catch (const std::exception& e) {
+                fprintf(stderr, "%s: %s\n", v.name, e.what());
+                return 1;
+            }
+        }
     }
     fprintf(stderr, "usage:\n");
     // Without --game a verb works in the current folder when it holds data/, else in the

@@ -9,7 +9,10 @@
 //
 // The game's invariants are checked after every frame and the settings files once the
 // program has ended; the first broken one is printed as a "fault" line and stops the
-// run (exit code 1). --home starts the run from that folder's "Option/" (the saves and
+// run (exit code 1). What is the machine's and not the game's is an "outside" line (exit
+// code 3): files the game could not write because the disk takes no writes. Either line
+// gives the frames played so far. A FILE that is no replay, or a --home that is no folder
+// or whose files are damaged, is refused with one line (exit code 1). --home starts the run from that folder's "Option/" (the saves and
 // records a soak's earlier runs left); --inject-fault breaks an invariant on purpose at
 // that frame, as the soak's own tests do.
 #include <cinttypes>
@@ -37,8 +40,8 @@ int Usage() {
     return 2;
 }
 
-void PrintFault(FILE* out, int frame, uint64_t hash, const std::string& what) {
-    fprintf(out, "fault %6d  hash %016" PRIx64 "  %s\n", frame, hash, what.c_str());
+void PrintFault(FILE* out, int frame, uint64_t hash, const std::string& what, bool outside = false) {
+    fprintf(out, "%s %6d  hash %016" PRIx64 "  %s\n", outside ? "outside" : "fault", frame, hash, what.c_str());
 }
 
 // An enemy type watched through the run: whether a record of it is in play.
@@ -63,9 +66,11 @@ int PlayCheckedReplay(const Replay& replay, const CheckedReplayOptions& o, FILE*
     options.home = o.home;
     std::vector<Watched> watched;
     for (int type : o.watchTypes) watched.push_back({type});
-    bool faulted = false;
+    bool faulted = false, outside = false;
+    int lastFrame = 0;  // frames played when the game was last looked at
     bool wasCleared = false;
     options.eachFrame = [&](Game& g, int frame) {
+        lastFrame = frame;
         if (frame == o.injectFaultAt) InjectSoakFault(g);
         // A stage cleared on the way gets a line of its own: the stage tests look for it.
         const bool cleared = g.stage.cleared != 0 && g.progress.stage > 0;
@@ -83,7 +88,9 @@ int PlayCheckedReplay(const Replay& replay, const CheckedReplayOptions& o, FILE*
         if (faulted) return;
         const std::string fault = CheckUserFiles("Option", &g);
         if (fault.empty()) return;
-        PrintFault(out, int(replay.frames.size()), StateHash(g), fault);
+        const std::string refused = HomeRefusesWrites("Option");
+        outside = !refused.empty();
+        PrintFault(out, lastFrame, StateHash(g), outside ? fault + " (" + refused + ")" : fault, outside);
         faulted = true;
     };
     const int played = PlayReplayHeadless(
@@ -92,8 +99,13 @@ int PlayCheckedReplay(const Replay& replay, const CheckedReplayOptions& o, FILE*
             fprintf(out, "%s %6d  hash %016" PRIx64 "\n", r.end ? "end  " : "frame", r.frame, r.hash);
         },
         options);
+    if (played < 0) {
+        fprintf(stderr, "replay: no scratch folder could be made in the temporary folder\n");
+        return 1;
+    }
     fprintf(out, "played %d of %zu frames\n", played, replay.frames.size());
-    return faulted ? 1 : 0;
+    if (!faulted) return 0;
+    return outside ? kOutsideFaultExit : 1;
 }
 
 int RunReplayVerb(int argc, char** argv) {
@@ -125,6 +137,18 @@ int RunReplayVerb(int argc, char** argv) {
     if (!LoadReplay(path, replay, &error)) {
         fprintf(stderr, "replay: %s: %s\n", path, error.c_str());
         return 1;
+    }
+    if (!options.home.empty()) {
+        if (!fs::is_directory(options.home, ec)) {
+            fprintf(stderr, "replay: --home %s is not a folder\n", options.home.c_str());
+            return 1;
+        }
+        // Files damaged before the run are not the game's doing.
+        const std::string damaged = DamagedHomeFiles(options.home + "/Option");
+        if (!damaged.empty()) {
+            fprintf(stderr, "replay: --home %s: Option/%s\n", options.home.c_str(), damaged.c_str());
+            return 1;
+        }
     }
     const fs::path startedIn = fs::current_path(ec);
     fs::current_path(game, ec);

@@ -13,5 +13,6 @@ struct CheckedReplayOptions {
     std::vector<int> watchTypes;  // enemy types whose coming and going is printed
 };
 
-// Prints the run's lines to `out`; returns 1 when an invariant broke, else 0.
+// Prints the run's lines to `out`; returns 1 when an invariant broke, 3 when the files
+// the game wrote are wrong because the disk took no writes, else 0.
 int PlayCheckedReplay(const Replay& replay, const CheckedReplayOptions& options, FILE* out);

@@ -16,7 +16,11 @@
 // reached and the state hash; a line for a fault; a summary with the frames per scene.
 // Timings go to standard error.
 //
-// A broken invariant stops the run. The replay of the program run it happened in goes
+// A broken invariant stops the run (exit code 1). So does a fault from outside the game
+// (exit code 3, "kind": "outside" in the fault line): a file the game wrote that is not as
+// it should be while the disk takes no writes (a full disk). A --home that is no folder, or
+// whose files are damaged before the soak begins, is refused with one line (exit code 1).
+// The replay of the program run it happened in goes
 // to DIR (--out, default the working folder) as "soak-SEED-FRAME.replay", and the home
 // folder as it was when that run started as "soak-SEED-FRAME.home"; from the game folder
 //   tarkoven-tool replay soak-SEED-FRAME.replay --home soak-SEED-FRAME.home
@@ -26,7 +30,9 @@
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -36,6 +42,7 @@
 #include "game_folder.h"
 #include "game/game.h"
 #include "game/invariants.h"
+#include "core/atomic_file.h"
 #include "core/null_kit.h"
 #include "core/replay.h"
 #include "game/state_hash.h"
@@ -46,6 +53,36 @@
 namespace fs = std::filesystem;
 
 void InjectSoakFault(Game& g) { g.player.tank.x = std::nan(""); }
+
+std::string DamagedHomeFiles(const std::string& optionFolder) {
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(optionFolder, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        const fs::path& p = it->path();
+        const std::string name = fs::relative(p, optionFolder, ec).string();
+        std::error_code kind;
+        if (it->is_directory(kind)) {
+            if (name != "sav") return name + ": a folder where the game keeps a file";
+            continue;
+        }
+        if (!it->is_regular_file(kind)) return name + ": not a regular file";
+        FILE* f = fopen(p.c_str(), "rb");
+        if (!f) return name + ": cannot be read (" + strerror(errno) + ")";
+        char byte;
+        const bool readable = fread(&byte, 1, 1, f) == 1 || !ferror(f);
+        fclose(f);
+        if (!readable) return name + ": cannot be read";
+    }
+    return CheckUserFiles(optionFolder, nullptr);
+}
+
+std::string HomeRefusesWrites(const std::string& optionFolder) {
+    const std::string probe = optionFolder + "/.write-probe";
+    const bool written = WriteFileWhole(probe, std::string(4096, '0'));
+    std::error_code ec;
+    fs::remove(probe, ec);
+    return written ? "" : "the home folder takes no writes (full disk or read-only)";
+}
 
 namespace {
 
@@ -105,8 +142,10 @@ public:
             if (!fault_ && played == 0) Fault("the program ended without playing a frame");
         }
         PrintSummary();
-        return fault_ ? 1 : 0;
+        if (!fault_) return 0;
+        return outside_ ? kOutsideFaultExit : 1;
     }
+    long FramesPlayed() const { return total_; }
 
     RawInput Next() override {
         if (closing_) {
@@ -127,7 +166,7 @@ public:
             fault = CheckUserFiles(OptionFolder(), nullptr);
         lastScene_ = scene;
         if (!fault.empty()) {
-            Fault(fault);
+            FileFault(fault);
             return ClosedWindow();
         }
         if (total_ % kReportEvery == 0 && total_ > lastReported_) Report(g, scene);
@@ -181,7 +220,7 @@ private:
         // Shutdown has just saved the settings: the files hold exactly what the game had.
         if (!fault_) {
             const std::string fault = CheckUserFiles(OptionFolder(), g.get());
-            if (!fault.empty()) Fault(fault);
+            if (!fault.empty()) FileFault(fault);
         }
         game_ = nullptr;
         player_ = nullptr;
@@ -196,9 +235,20 @@ private:
         fflush(stdout);
     }
 
+    // A file the game wrote is not as it should be: the game's fault, unless the disk
+    // takes no writes.
+    void FileFault(const std::string& what) {
+        const std::string refused = HomeRefusesWrites(OptionFolder());
+        if (refused.empty())
+            Fault(what);
+        else
+            Fault(what + " (" + refused + ")", true);
+    }
+
     // Reports a broken invariant and keeps what plays it again.
-    void Fault(const std::string& what) {
+    void Fault(const std::string& what, bool outside = false) {
         fault_ = true;
+        outside_ = outside;
         closing_ = true;
         const std::string base = "soak-" + std::to_string(o_.seed) + "-" + std::to_string(total_);
         const fs::path replayPath = o_.out / (base + ".replay");
@@ -213,9 +263,9 @@ private:
         fs::create_directories(homePath, ec);
         fs::copy(scratch_ / "run-start" / "Option", homePath / "Option", fs::copy_options::recursive, ec);
 
-        printf("{\"fault\": %s, \"frame\": %ld, \"seed\": %" PRIu64 ", \"run\": %d, \"scene\": %s, "
-               "\"replay\": %s, \"replayFrame\": %d, \"home\": %s, \"hash\": \"%s\"}\n",
-               Quote(what).c_str(), total_, o_.seed, runs_,
+        printf("{\"fault\": %s, \"kind\": \"%s\", \"frame\": %ld, \"seed\": %" PRIu64 ", \"run\": %d, "
+               "\"scene\": %s, \"replay\": %s, \"replayFrame\": %d, \"home\": %s, \"hash\": \"%s\"}\n",
+               Quote(what).c_str(), outside ? "outside" : "game", total_, o_.seed, runs_,
                Quote(game_ ? BucketName(FrameBucket(*game_, CurrentSoakScene())) : "flow").c_str(),
                Quote(saved ? replayPath.string() : "").c_str(), segmentFrames_, Quote(homePath.string()).c_str(),
                game_ ? Hex(StateHash(*game_)).c_str() : "");
@@ -250,6 +300,7 @@ private:
     int runs_ = 0;
     int reached_ = 0;
     bool fault_ = false;
+    bool outside_ = false;  // the fault is the machine's: damaged home files, a full disk
 
     // The current run of the program.
     Game* game_ = nullptr;
@@ -320,6 +371,17 @@ int RunSoakVerb(int argc, char** argv) {
             o.game = fs::absolute(value);
         } else if (a == "--home") {
             o.home = fs::absolute(value);
+            std::error_code ec;
+            if (!fs::is_directory(o.home, ec)) {
+                fprintf(stderr, "soak: --home %s is not a folder\n", value);
+                return 1;
+            }
+            // Files damaged before the soak are not the game's doing.
+            const std::string damaged = DamagedHomeFiles((o.home / "Option").string());
+            if (!damaged.empty()) {
+                fprintf(stderr, "soak: --home %s: Option/%s\n", value, damaged.c_str());
+                return 1;
+            }
         } else if (a == "--out") {
             o.out = fs::absolute(value);
         } else {
@@ -346,8 +408,9 @@ int RunSoakVerb(int argc, char** argv) {
     Soak soak(o, home, scratch);
     const int rc = soak.Run();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    fprintf(stderr, "soak: seed %" PRIu64 ", %ld frames in %.1f s (%.0f frames/s)\n", o.seed, o.frames, seconds,
-            seconds > 0 ? double(o.frames) / seconds : 0.0);
+    const long played = soak.FramesPlayed();
+    fprintf(stderr, "soak: seed %" PRIu64 ", %ld frames played of %ld in %.1f s (%.0f frames/s)\n", o.seed, played,
+            o.frames, seconds, seconds > 0 ? double(played) / seconds : 0.0);
     fs::remove_all(scratch, ec);  // the home link to data/ goes, not the data
     return rc;
 }

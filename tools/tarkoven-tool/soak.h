@@ -109,3 +109,17 @@ private:
 // Breaks an invariant on purpose (the tank's position becomes NaN); the tests use it to
 // see a fault stop the soak and the replay find it again.
 void InjectSoakFault(Game& g);
+
+// ---- faults from outside the game (soak.cpp)
+
+// Exit code of soak and replay when what stopped them is the machine's, not the game's:
+// the disk refused the game's writes.
+constexpr int kOutsideFaultExit = 3;
+
+// Why the files under `optionFolder` are not the game's to answer for: one that cannot be
+// read, a folder, device or pipe where a file should be, or a record not whole. Empty when
+// they are sound. Looked at before a run starts on a home the user named.
+std::string DamagedHomeFiles(const std::string& optionFolder);
+// Why the folder takes no writes now (a full disk, a read-only file system); empty when a
+// file can be written there. Looked at when a file the game wrote is not as it should be.
+std::string HomeRefusesWrites(const std::string& optionFolder);
