@@ -6,12 +6,12 @@
 
 #include "game/game.h"
 #include "core/random.h"
+#include "hostile/boss_parts.h"
 #include "hostile/bullets.h"
 #include "hostile/part_types.h"
 #include "hostile/parts.h"
 #include "stage/camera.h"
 #include "stage/geometry.h"
-#include "stage/terrain.h"
 
 namespace {
 
@@ -256,8 +256,9 @@ void RunPopUp(Game& g, EnemyPart& p, Enemy& host) {
     if (p.listSlot == 0 || p.brightness != 255) return;
     if (RestsWithHost(p, host)) return;
     const int target = AngleToTank(g, p);
-    const PlayerTank& t = g.player.tank;
-    const bool clear = !TerrainBlocksSight(g, p.x, p.y, target, t.x, t.y, 1, false, 1);
+    // It looks for the tank along its own barrel, as far as the tank: a wall on that
+    // line keeps it from turning and firing.
+    const bool clear = PartSightClear(g, p);
     p.counter[1] += 1;
     if (!launcher) {
         if (clear) p.angle = TurnToward(target, p.angle, 4);

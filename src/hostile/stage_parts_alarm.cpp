@@ -15,7 +15,6 @@
 #include "hostile/stage_parts.h"
 #include "stage/camera.h"
 #include "stage/geometry.h"
-#include "stage/terrain.h"
 
 namespace {
 
@@ -111,15 +110,14 @@ bool AlarmPartReady(Game& g, EnemyPart& p, Enemy& host, bool launcher) {
     return true;
 }
 
-// Where the tank is from the part, and whether a wall stands between.
+// Where the tank is from the part, and whether a wall stands on the part's own line of
+// sight (along its barrel, as far as the tank).
 struct TankSight {
     int angle;
     bool clear;
 };
 TankSight LookAtTank(const Game& g, const EnemyPart& p) {
-    const int angle = PartAngleToTank(g, p);
-    const PlayerTank& t = g.player.tank;
-    return {angle, !TerrainBlocksSight(g, p.x, p.y, angle, t.x, t.y, 1, false, 1)};
+    return {PartAngleToTank(g, p), PartSightClear(g, p)};
 }
 
 int AimError(int target, const EnemyPart& p) {

@@ -10,6 +10,11 @@
 namespace {
 
 struct PartsTest : HostileFixture {
+    // A fresh game on the fixture's small stage.
+    void Fresh() {
+        g = std::make_unique<Game>(kit);
+        SetUp();
+    }
     // An active host record, alerted to the tank.
     Enemy& Host(int slot, double x, double y, int heading) {
         Enemy& e = g->enemies.records[slot];
@@ -283,6 +288,44 @@ TEST_F(PartsTest, APopUpGunWaitsForItsHatchThenBrightensAndMakesItsHostShootable
     for (const EnemyBullet& b : g->enemyBullets.slots) {
         if (b.state != 0) {
             EXPECT_EQ(b.type, kBulletShell);
+        }
+    }
+}
+
+// A pop-up gun looks along its own barrel: a wall on that line keeps it from turning and
+// firing even when nothing stands between it and the tank; with the line open it swings
+// round to the tank and fires. The alarm guns of the later stages look the same way.
+TEST_F(PartsTest, PopUpGunsLookForTheTankAlongTheirOwnBarrel) {
+    struct Case {
+        const char* name;
+        int stage, type;
+        bool wallOnBarrel;
+    } cases[] = {
+        {"pop-up gun, open", 1, kPartPopUpGun, false},
+        {"pop-up gun, wall on its barrel", 1, kPartPopUpGun, true},
+        {"alarm gun, open", 9, 25, false},
+        {"alarm gun, wall on its barrel", 9, 25, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        g->progress.stage = int16_t(c.stage);
+        // The tank 140 pixels below; the barrel points right, along a wall to the east.
+        for (int row = 14; row <= 16; ++row)
+            g->map.terrain[row * StageMap::kColumns + 22] = c.wallOnBarrel ? 1 : 0;
+        Enemy& e = Host(10, 640, 500, 0);
+        e.initMark = 3;  // the hatch is open
+        e.timerA = 1;    // roused, for the alarm gun
+        e.hitLevel = 2;
+        const int base = AddPart(*g, 0, c.type, 0, 0, 0, 10, -1, 0);
+        const int gun = AddPart(*g, 1, c.type, 0, 0, 0, 10, -1, 0);
+        for (int f = 0; f < 400; ++f) UpdatePart(*g, base), UpdatePart(*g, gun);
+        if (c.wallOnBarrel) {
+            EXPECT_EQ(Part(gun).angle, 0);
+            EXPECT_EQ(LiveBullets(), 0);
+        } else {
+            EXPECT_NEAR(Part(gun).angle, 256, 4);
+            EXPECT_GT(LiveBullets(kBulletShell), 0);
         }
     }
 }
