@@ -11,6 +11,11 @@ constexpr int kSlotLeft = 1;
 constexpr int kSlotRight = 2;
 constexpr int kSlotUp = 3;
 
+// Pad slots that cannot be bound: a pad's START pauses the stage and its BACK leaves a
+// paused stage, as the Pause and Reset keys do.
+constexpr int kSlotBack = 12;
+constexpr int kSlotStart = 13;
+
 // Keys with a fixed meaning.
 constexpr int kKeyEscape = 1;
 constexpr int kKeyReturn = 28;

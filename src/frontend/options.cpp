@@ -8,13 +8,14 @@
 #include "core/input.h"
 #include "frontend/menu_cursor.h"
 #include "core/key_binding.h"
+#include "core/pad_names.h"
 #include "frontend/title.h"
 
 namespace {
 
 constexpr int kOkSound = 1;  // "data/se/menu/ok.wav"
 constexpr int kKeyRows = 7;
-constexpr int kPadRows = 5;
+constexpr int kPadRows = kPadConfigBindingRows;
 
 const char* const kKeyLabels[9] = {"LEFT",        "RIGHT", "UP",    "DOWN",   "SCREEN SHOT",
                                    "RESET",       "PAUSE", "DEFAULT", "RETURN"};
@@ -206,12 +207,16 @@ void DrawKeyConfig(Game& g, const TitleScene& s) {
     }
 }
 
+// Each binding as its number and, beside it, the name the pad prints on the button.
 void DrawPadConfig(Game& g, const TitleScene& s) {
     DrawLabels(g, s, "PAD CONFIG", 136, kPadLabels, 7, kTitleEntryTop);
-    for (int r = 0; r < kPadRows; ++r)
-        if (!BlinkedOut(g, s, r))
-            DrawBigNumber(g, std::max(0, g.settings.padBinding[r] - 3), 315,
-                          RowY(kTitleEntryTop, r), 1, r == s.cursor);
+    for (int r = 0; r < kPadRows; ++r) {
+        if (BlinkedOut(g, s, r)) continue;
+        const int slot = g.settings.padBinding[r];
+        const int y = RowY(kTitleEntryTop, r);
+        DrawBigNumber(g, std::max(0, slot - 3), 315, y, 1, r == s.cursor);
+        if (const char* name = PadButtonName(slot)) DrawBigText(g, 363, y, name, r == s.cursor);
+    }
 }
 
 void DrawSound(Game& g, const TitleScene& s) {

@@ -123,6 +123,16 @@ bool IsMenuPage(TitlePage p) {
     return p == TitlePage::kMain || p == TitlePage::kDifficulty || p == TitlePage::kConfig;
 }
 
+// Weapon change (B on a pad) backs out of a page to the one it was opened from, as a pad
+// player expects; on a PAD CONFIG binding row the button is being bound instead.
+bool BackedOut(Game& g, TitleScene& s) {
+    if (s.page == TitlePage::kMain || !WeaponChangePressed(g)) return false;
+    if (s.page == TitlePage::kPadConfig && s.cursor >= 0 && s.cursor < kPadConfigBindingRows) return false;
+    const bool fromMain = s.page == TitlePage::kDifficulty || s.page == TitlePage::kConfig;
+    GoToPage(g, s, fromMain ? TitlePage::kMain : TitlePage::kConfig);
+    return true;
+}
+
 }  // namespace
 
 void GoToPage(Game& g, TitleScene& s, TitlePage page) {
@@ -204,10 +214,12 @@ bool TitleFrame(Game& g, TitleScene& s) {
     if (s.page != TitlePage::kMain) BlackOver(kit, s.cover);
 
     if (s.pageFrames > 1 && s.cover == kTitleCover) {
-        if (IsMenuPage(s.page))
-            MenuPageLogic(g, s);
-        else
-            OptionsPageLogic(g, s);
+        if (!BackedOut(g, s)) {
+            if (IsMenuPage(s.page))
+                MenuPageLogic(g, s);
+            else
+                OptionsPageLogic(g, s);
+        }
         if (s.over) return false;  // QUIT leaves at once
         if (!s.pageChanged) {
             if (IsMenuPage(s.page))

@@ -22,6 +22,7 @@ constexpr int kTitleEntryTop = 190;     // first entry of most pages
 constexpr int kKeyConfigEntryTop = 120;  // the key page has more rows
 constexpr int kTitleEntryStep = 36;
 constexpr int kTitleEntryHeight = 24;
+constexpr int kPadConfigBindingRows = 5;  // SHOT .. SCREEN SHOT, then DEFAULT and RETURN
 constexpr int kTitleCover = 192;      // black over the option pages: three quarters
 constexpr int kLogoLands = 600;       // the logo shows once the intro timer is at or below
 constexpr int kLogoWaitAfterFade = 620;

@@ -229,6 +229,9 @@ int RunProgram(Game& g, const SceneTable& scenes, const RunOptions& options) {
     kit.SetLogFileEnabled(false);
     if (kit.PlatformInit() == -1) return -1;
     kit.SetWindowTitle("TARKOVEN");
+    // Mappings for pads the platform does not know, from the player's home (the working
+    // folder), so an unusual pad plays without a new build. A missing file is fine.
+    kit.AddPadMappings(kPadMappingsFile);
     do {
         DisplayStart(g);
         if (g.program.quitRequested != 1) RunTitleLoop(g, scenes);

@@ -27,6 +27,10 @@ struct SceneTable {
 };
 SceneTable GameScenes();
 
+// Controller mappings read from the home at start, in SDL's mapping format (one line per
+// pad, as the community's controller databases are written).
+constexpr char kPadMappingsFile[] = "gamecontrollerdb.txt";
+
 // What the command line asks of one run. Nothing here is written to the settings files.
 struct RunOptions {
     int windowed = -1;     // -1 as the settings say, 0 full screen, 1 in a window

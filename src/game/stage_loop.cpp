@@ -22,12 +22,16 @@ constexpr int32_t kFrameCounterWrap = 268435455;
 constexpr int kStageLoopSound = kFirstStageSound + 1;  // loops through fixed-view phases
 
 bool PausePressed(const Game& g) {
-    return g.input.keyHold[g.settings.keyBinding[kKeyPause] & 0xFF] == 1;
+    return g.input.keyHold[g.settings.keyBinding[kKeyPause] & 0xFF] == 1 ||
+           IsPressed(g.input.padHold[kSlotStart]);
 }
 
+// A pad's BACK leaves the stage only while it is paused, so a stray press in the fight
+// does not end it.
 bool QuitHeld(const Game& g) {
     return g.input.keyHold[g.settings.keyBinding[kKeyReset] & 0xFF] >= 1 ||
-           g.input.keyHold[kKeyEscape] >= 1 || !g.frame.running;
+           g.input.keyHold[kKeyEscape] >= 1 || !g.frame.running ||
+           (g.stage.paused && g.input.padHold[kSlotBack] >= 1);
 }
 
 void QuitTest(Game& g) {

@@ -309,6 +309,27 @@ TEST_F(SceneFlow, APlatformThatCannotStartEndsWithMinusOneAndSavesNothing) {
 }
 
 namespace {
+class MappingKit : public NullKit {
+public:
+    std::vector<std::string> mappingFiles;
+    int AddPadMappings(const std::string& path) override {
+        mappingFiles.push_back(path);
+        return -1;
+    }
+};
+}  // namespace
+
+TEST_F(SceneFlow, ControllerMappingsAreReadFromTheHomeOnceAtStart) {
+    MappingKit mapping;
+    mapping.SetInputSource(&script);
+    auto game = std::make_unique<Game>(mapping);
+    f.act = [](Game&, const std::string& name, int) -> uint8_t { return name == "title" ? 1 : 0; };
+    EXPECT_EQ(RunProgram(*game, FakeScenes()), 0);
+    // A name in the working folder, which is the home when the game runs.
+    EXPECT_EQ(mapping.mappingFiles, std::vector<std::string>{"gamecontrollerdb.txt"});
+}
+
+namespace {
 void PutFile(const std::string& path, const std::string& content) { std::ofstream(path) << content; }
 std::string GetFile(const std::string& path) {
     std::ifstream in(path);

@@ -124,6 +124,36 @@ TEST_F(TitleTest, ReturnEntriesLeadBackAndPagesOpenOnTheirFirstEntry) {
     EXPECT_EQ(s.page, TitlePage::kMain);
 }
 
+TEST_F(TitleTest, WeaponChangeBacksOutOfAPageButIsBoundOnAPadRow) {
+    Open();
+    Run(3);
+    auto pressB = [&] {
+        script.HoldPad(script.frame(), script.frame() + 1, WeaponChangeBit());
+        return Run(4);
+    };
+    ASSERT_TRUE(Tap(kKeyReturn));
+    ASSERT_EQ(s.page, TitlePage::kDifficulty);
+    ASSERT_TRUE(pressB());
+    EXPECT_EQ(s.page, TitlePage::kMain);
+    ASSERT_TRUE(pressB());  // the main menu stays
+    EXPECT_EQ(s.page, TitlePage::kMain);
+    ASSERT_TRUE(Taps({kDown, kDown, kKeyReturn, kDown, kDown, kDown, kKeyReturn}));
+    ASSERT_EQ(s.page, TitlePage::kSound);
+    ASSERT_TRUE(pressB());
+    EXPECT_EQ(s.page, TitlePage::kConfig);
+    ASSERT_TRUE(Taps({kDown, kDown, kKeyReturn}));  // PAD CONFIG
+    ASSERT_EQ(s.page, TitlePage::kPadConfig);
+    const int b = g->settings.padBinding[kPadWeaponChange];
+    ASSERT_TRUE(pressB());  // on SHOT's row B is the button being bound
+    EXPECT_EQ(s.page, TitlePage::kPadConfig);
+    EXPECT_EQ(g->settings.padBinding[kPadShot], b);
+    ASSERT_TRUE(Taps({kUp}));  // RETURN: now B backs out
+    ASSERT_TRUE(pressB());
+    EXPECT_EQ(s.page, TitlePage::kConfig);
+    ASSERT_TRUE(pressB());
+    EXPECT_EQ(s.page, TitlePage::kMain);
+}
+
 TEST_F(TitleTest, AfterTheLogoTheMenuWaitsForTheIntro) {
     g->player.status.darkening = 255;
     OpenTitle(*g, s);

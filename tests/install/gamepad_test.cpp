@@ -6,6 +6,9 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <vector>
@@ -20,16 +23,17 @@ namespace {
 class VirtualPad {
 public:
     // With rumble, the pad's motors are a hook that writes down every rumble asked of it.
-    bool Attach(bool withRumble = true) {
+    // An unknown pad is a plain joystick SDL has no controller mapping for.
+    bool Attach(bool withRumble = true, bool unknown = false) {
         SDL_VirtualJoystickDesc desc;
         SDL_zero(desc);
         desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.type = unknown ? SDL_JOYSTICK_TYPE_UNKNOWN : SDL_JOYSTICK_TYPE_GAMECONTROLLER;
         desc.naxes = SDL_CONTROLLER_AXIS_MAX;
         desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
         desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
         desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
-        desc.name = "virtual pad";
+        desc.name = unknown ? "odd virtual pad" : "virtual pad";
         if (withRumble) {
             desc.userdata = this;
             desc.Rumble = [](void* self, Uint16 low, Uint16 high) {
@@ -40,8 +44,11 @@ public:
         const int index = SDL_JoystickAttachVirtualEx(&desc);
         if (index < 0) return false;
         joystick_ = SDL_JoystickOpen(index);
+        index_ = index;
         return joystick_ != nullptr;
     }
+    SDL_JoystickGUID Guid() const { return SDL_JoystickGetDeviceGUID(index_); }
+    void RawButton(int b, bool down) { SDL_JoystickSetVirtualButton(joystick_, b, down ? 1 : 0); }
     void Detach() {
         if (!joystick_) return;
         const SDL_JoystickID id = SDL_JoystickInstanceID(joystick_);
@@ -71,6 +78,7 @@ public:
 
 private:
     SDL_Joystick* joystick_ = nullptr;
+    int index_ = -1;
 };
 
 class Gamepad : public testing::Test {
@@ -264,6 +272,32 @@ TEST_F(Gamepad, AHitRumblesThePadAndAPadWithoutRumbleIsFine) {
     pad.Button(SDL_CONTROLLER_BUTTON_A, true);
     Frame();
     EXPECT_EQ(Slot(4), 1);
+}
+
+TEST_F(Gamepad, AMappingsFileMakesAnUnknownPadPlay) {
+    ASSERT_TRUE(pad.Attach(false, true)) << SDL_GetError();
+    pad.RawButton(3, true);
+    Frame();
+    EXPECT_EQ(kit.GetPadState(1), 0);  // not a game controller yet
+
+    const std::string folder = testing::TempDir();
+    EXPECT_EQ(kit.AddPadMappings(folder + "/no-such-mappings.txt"), -1);
+
+    // Its fourth button is the A button, its first the B button.
+    char guid[33];
+    SDL_JoystickGetGUIDString(pad.Guid(), guid, sizeof guid);
+    for (int i = 4; i < 8; ++i) guid[i] = '0';  // written without the name's check sum, as databases do
+    const std::string file = folder + "/gamecontrollerdb_" + std::to_string(getpid()) + ".txt";
+    std::ofstream(file) << "# a pad of the player's own\n"
+                        << guid << ",odd virtual pad,a:b3,b:b0,platform:Linux,\n";
+    EXPECT_EQ(kit.AddPadMappings(file), 1);
+    std::remove(file.c_str());
+    Frame();
+    EXPECT_EQ(kit.GetPadState(1), 1 << 4);
+    pad.RawButton(3, false);
+    pad.RawButton(0, true);
+    Frame();
+    EXPECT_EQ(kit.GetPadState(1), 1 << 5);
 }
 
 TEST_F(Gamepad, UnpluggingAndPluggingAgainWhileHeld) {

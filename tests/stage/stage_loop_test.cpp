@@ -71,6 +71,20 @@ TEST_F(StageFixture, EscapeDuringThePauseLeavesWithStageZeroAndNoOutcome) {
     EXPECT_EQ(g->stage.frameCounter, 1);
 }
 
+TEST_F(StageFixture, APadPausesWithStartAndLeavesOnlyWhenPausedWithBack) {
+    constexpr uint32_t kStart = 1u << kSlotStart, kBack = 1u << kSlotBack;
+    input.HoldPad(2, 3, kBack);     // in the fight BACK does nothing
+    input.HoldPad(6, 10, kStart);   // held: toggles once
+    input.HoldPad(14, 15, kStart);  // resumes
+    input.HoldPad(20, 21, kStart);  // pauses again
+    input.HoldPad(24, 25, kBack);   // and leaves for the title
+    RunStageLoop(*g);
+    // Loop frames 8..15 and 22.. were paused; BACK was read in loop frame 26.
+    EXPECT_EQ(g->stage.frameCounter, 26 - 8 - 5);
+    EXPECT_EQ(g->progress.stage, 0);
+    EXPECT_EQ(g->progress.outcome, kOutcomeNone);
+}
+
 TEST_F(StageFixture, ClearingTheLastStageFinishesTheGame) {
     struct Case {
         int stage, nextStage, outcome;
