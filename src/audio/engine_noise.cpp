@@ -18,36 +18,34 @@ bool EngineMustBeQuiet(Game& g) {
     return false;
 }
 
-void Stop(Game& g, int id) {
+void Stop(Game& g, SoundId id) {
     if (SoundPlaying(g, id)) g.kit.StopSound(g.sound.seHandle[id]);
 }
 
-void Once(Game& g, int id) {
+void Once(Game& g, SoundId id) {
     int h = g.sound.seHandle[id];
     if (h > 0) g.kit.PlaySound(h, 1, true);
 }
 
-void Loop(Game& g, int id) {
+void Loop(Game& g, SoundId id) {
     int h = g.sound.seHandle[id];
     if (h > 0 && !g.kit.IsSoundPlaying(h)) g.kit.PlaySound(h, 3, true);
 }
-
-constexpr int kIdleLoop = 3, kDriveLoop = 4, kRoughLoop = 39, kStartNoise = 13, kStopNoise = 14;
 
 }  // namespace
 
 void EngineIdle(Game& g) {
     if (EngineMustBeQuiet(g)) return;
     int16_t& state = g.sound.engineState;
-    Stop(g, kDriveLoop);
-    Stop(g, kRoughLoop);
+    Stop(g, kSoundEngineDrive);
+    Stop(g, kSoundEngineRough);
     if (state == kEngineSilent || state == kEngineDriving ||
-        (state == kEngineStarting && !SoundPlaying(g, kStartNoise))) {
-        Once(g, kStopNoise);
+        (state == kEngineStarting && !SoundPlaying(g, kSoundEngineStart))) {
+        Once(g, kSoundEngineStop);
         state = kEngineStopping;
     }
-    if (state == kEngineStopping && !SoundPlaying(g, kStopNoise)) {
-        Loop(g, kIdleLoop);
+    if (state == kEngineStopping && !SoundPlaying(g, kSoundEngineStop)) {
+        Loop(g, kSoundEngineIdle);
         state = kEngineIdling;
     }
 }
@@ -55,31 +53,31 @@ void EngineIdle(Game& g) {
 void EngineDrive(Game& g, bool rough) {
     if (EngineMustBeQuiet(g)) return;
     int16_t& state = g.sound.engineState;
-    Stop(g, kIdleLoop);
+    Stop(g, kSoundEngineIdle);
     if (state == kEngineSilent || state == kEngineIdling ||
-        (state == kEngineStopping && !SoundPlaying(g, kStopNoise))) {
-        Once(g, kStartNoise);
+        (state == kEngineStopping && !SoundPlaying(g, kSoundEngineStop))) {
+        Once(g, kSoundEngineStart);
         state = kEngineStarting;
     }
-    if (state == kEngineStarting && !SoundPlaying(g, kStartNoise)) {
-        Loop(g, rough ? kRoughLoop : kDriveLoop);
+    if (state == kEngineStarting && !SoundPlaying(g, kSoundEngineStart)) {
+        Loop(g, rough ? kSoundEngineRough : kSoundEngineDrive);
         state = kEngineDriving;
     } else if (state == kEngineDriving) {
         // Crossing onto or off rough ground swaps the loop at once.
-        if (rough && SoundPlaying(g, kDriveLoop)) {
-            Stop(g, kDriveLoop);
-            Loop(g, kRoughLoop);
-        } else if (!rough && SoundPlaying(g, kRoughLoop)) {
-            Loop(g, kDriveLoop);
-            Stop(g, kRoughLoop);
+        if (rough && SoundPlaying(g, kSoundEngineDrive)) {
+            Stop(g, kSoundEngineDrive);
+            Loop(g, kSoundEngineRough);
+        } else if (!rough && SoundPlaying(g, kSoundEngineRough)) {
+            Loop(g, kSoundEngineDrive);
+            Stop(g, kSoundEngineRough);
         }
     }
 }
 
 void StopEngineSounds(Game& g) {
     if (g.settings.seVolume != 0) {
-        const int ids[] = {kIdleLoop, kDriveLoop, kRoughLoop, kStartNoise, kStopNoise};
-        for (int id : ids) Stop(g, id);
+        const SoundId ids[] = {kSoundEngineIdle, kSoundEngineDrive, kSoundEngineRough, kSoundEngineStart, kSoundEngineStop};
+        for (SoundId id : ids) Stop(g, id);
     }
     g.sound.engineState = kEngineSilent;
 }

@@ -2,16 +2,17 @@
 // Sound effects, music and the engine noise. Gameplay and menus never play an effect
 // directly: they request it, and the requests of a frame are played together when the
 // frame ends, each id at most once.
+#include "audio/sound_ids.h"
 #include "game/game.h"
 
 // Asks for effect `id` at the end of this frame. An id whose cool-down still runs is not
-// heard again; the cool-down is 8 frames, 16 for the fifth cannon's shot (id 11), which
-// fires fast enough to drown everything else.
-inline void RequestSound(Game& g, int id) {
+// heard again; the cool-down is 8 frames, 16 for the fifth cannon's shot, which fires fast
+// enough to drown everything else.
+inline void RequestSound(Game& g, SoundId id) {
     if (id < 0 || id >= kSoundEffects) return;
     if (g.sound.seCoolDown[id] != 0) return;
     g.sound.seRequest[id] = 1;
-    g.sound.seCoolDown[id] = id == 11 ? 16 : 8;
+    g.sound.seCoolDown[id] = id == kSoundCannon5 ? 16 : 8;
 }
 
 // The bank: ids 0..41 at every display start; ids 46..56 at every stage start.
@@ -45,7 +46,7 @@ void StopAllSounds(Game& g);
 void FreeAllSounds(Game& g);
 
 // Is effect `id` sounding now?
-bool SoundPlaying(Game& g, int id);
+bool SoundPlaying(Game& g, SoundId id);
 // Stops effect `id` if it sounds; starts it looping unless it already sounds.
-void StopSoundId(Game& g, int id);
-void LoopSoundId(Game& g, int id);
+void StopSoundId(Game& g, SoundId id);
+void LoopSoundId(Game& g, SoundId id);

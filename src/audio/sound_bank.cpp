@@ -15,17 +15,17 @@ void StopIfPlaying(Game& g, int h) {
 
 int SeKitVolume(const Game& g) { return g.settings.seVolume * 255 / 100; }
 
-bool SoundPlaying(Game& g, int id) {
+bool SoundPlaying(Game& g, SoundId id) {
     if (id < 0 || id >= kSoundEffects) return false;
     int h = g.sound.seHandle[id];
     return Valid(h) && g.kit.IsSoundPlaying(h) != 0;
 }
 
-void StopSoundId(Game& g, int id) {
+void StopSoundId(Game& g, SoundId id) {
     if (id >= 0 && id < kSoundEffects) StopIfPlaying(g, g.sound.seHandle[id]);
 }
 
-void LoopSoundId(Game& g, int id) {
+void LoopSoundId(Game& g, SoundId id) {
     if (id < 0 || id >= kSoundEffects) return;
     int h = g.sound.seHandle[id];
     if (Valid(h) && !g.kit.IsSoundPlaying(h)) g.kit.PlaySound(h, 3, true);
@@ -76,8 +76,8 @@ void ApplySeVolume(Game& g, int firstId) {
 void StopAllSounds(Game& g) {
     StopEngineSounds(g);
     // The stage's background loops first, then everything else.
-    StopIfPlaying(g, g.sound.seHandle[47]);
-    StopIfPlaying(g, g.sound.seHandle[50]);
+    StopIfPlaying(g, g.sound.seHandle[kSoundFixedViewLoop]);
+    StopIfPlaying(g, g.sound.seHandle[kSoundGearLoop]);
     for (int id = 0; id < kSoundEffects; ++id) StopIfPlaying(g, g.sound.seHandle[id]);
 }
 

@@ -83,12 +83,12 @@ void TankPieces(Game& g, double x, double y) {
 
 void ExplosionTank(Game& g, double x, double y) {
     TankPieces(g, x, y);
-    RequestSound(g, 6);
+    RequestSound(g, kSoundTankDestroyed);
 }
 
 void ExplosionHeavy(Game& g, double x, double y) {
     TankPieces(g, x, y);
-    RequestSound(g, 16);
+    RequestSound(g, kSoundDeathSmall);
 }
 
 void ExplosionLarge(Game& g, double x, double y) {
@@ -98,7 +98,7 @@ void ExplosionLarge(Game& g, double x, double y) {
     Centre(g, 0, x, y);
     for (int i = 0; i < 10; ++i) Puff(g, 5, 3, x, y, 60, 20, 32, 64, 12);
     Splinters(g, x, y, 8, 2);
-    RequestSound(g, 18);
+    RequestSound(g, kSoundDeathHeavy);
 }
 
 void ExplosionMedium(Game& g, double x, double y) {
@@ -108,7 +108,7 @@ void ExplosionMedium(Game& g, double x, double y) {
     Centre(g, 1, x, y);
     for (int i = 0; i < 8; ++i) Puff(g, 5, 3, x, y, 40, 20, 24, 48, 12);
     Splinters(g, x, y, 7.2, 1);
-    RequestSound(g, 17);
+    RequestSound(g, kSoundDeath);
 }
 
 void ExplosionSmall(Game& g, double x, double y) {
@@ -118,7 +118,7 @@ void ExplosionSmall(Game& g, double x, double y) {
     Centre(g, 2, x, y);
     for (int i = 0; i < 6; ++i) Puff(g, 6, 2, x, y, 20, 20, 18, 36, 24);
     Splinters(g, x, y, 6.4, 0);
-    RequestSound(g, 16);
+    RequestSound(g, kSoundDeathSmall);
 }
 
 void ExplosionTiny(Game& g, double x, double y) {
@@ -127,25 +127,25 @@ void ExplosionTiny(Game& g, double x, double y) {
     for (int i = 0; i < 2; ++i)
         Throw(g, 103, x, y, [](int r) { return (10 - r % 3) / 2; }, 16, 32, 40);
     Centre(g, 3, x, y);
-    RequestSound(g, 16);
+    RequestSound(g, kSoundDeathSmall);
 }
 
 void ExplosionLargeNear(Game& g, double x, double y, int h, int w) {
     NearPoint(g, x, y, h, w);
     ExplosionLarge(g, x, y);
-    RequestSound(g, 16);
+    RequestSound(g, kSoundDeathSmall);
 }
 
 void ExplosionMediumNear(Game& g, double x, double y, int h, int w) {
     NearPoint(g, x, y, h, w);
     ExplosionMedium(g, x, y);
-    RequestSound(g, 16);
+    RequestSound(g, kSoundDeathSmall);
 }
 
 void ExplosionSmallNear(Game& g, double x, double y, int h, int w) {
     NearPoint(g, x, y, h, w);
     ExplosionSmall(g, x, y);
-    RequestSound(g, 16);
+    RequestSound(g, kSoundDeathSmall);
 }
 
 void ExplosionTinyNear(Game& g, double x, double y) {

@@ -54,7 +54,7 @@ void UpdateHoming(Game& g, Hazard& h) {
         h.speed = 3.2;
         h.frame = 4;
         h.leaveRadius = -1;
-        RequestSound(g, 23);
+        RequestSound(g, kSoundMissile);
         break;
     case 2: {
         if (h.age % 3 == 0) h.frame = h.frame >= 7 ? 4 : h.frame + 1;
@@ -88,7 +88,7 @@ void UpdateHoming(Game& g, Hazard& h) {
     }
     case 3:
         if (!IsOffView(g, h.x, h.y, 32)) ExplosionTiny(g, h.x, h.y);
-        RequestSound(g, 16);
+        RequestSound(g, kSoundDeathSmall);
         Free(h);
         break;
     default: break;
@@ -143,7 +143,7 @@ void UpdateMine(Game& g, Hazard& h) {
                              -1);
         }
         if (!IsOffView(g, h.x, h.y, h.viewRadius)) ExplosionTiny(g, h.x, h.y);
-        RequestSound(g, 16);
+        RequestSound(g, kSoundDeathSmall);
         Free(h);
         break;
     default: break;
@@ -222,7 +222,7 @@ void LaunchHazard(Game& g, int kind, double x, double y, int angle) {
 
 void DamageHazard(Game& g, Hazard& h, int n) {
     h.hitPoints -= n;
-    RequestSound(g, 16);
+    RequestSound(g, kSoundDeathSmall);
     if (h.hitPoints <= 0) {
         h.state = 3;
         g.progress.score = std::min<int64_t>(kScoreCap, int64_t(g.progress.score) + h.score);

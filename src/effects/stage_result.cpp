@@ -153,7 +153,7 @@ void DrawStageResult(Game& g) {
         const int64_t score = int64_t(p.score) + int64_t(h.rating) * h.multiplier;
         p.score = int32_t(std::min<int64_t>(score, kMaxScore));
     }
-    if (t == 400) RequestSound(g, 41);
+    if (t == 400) RequestSound(g, kSoundRepair);
     if (t >= 400) {
         for (int slot = 0; slot < 3; ++slot) {
             const int c = std::clamp<int>(p.crew[slot], 0, 4);

@@ -52,7 +52,6 @@ constexpr StageBehaviours kStageBehaviours[] = {
 };
 
 constexpr int kGaugeFull = 150;
-constexpr int kBossDeathSound = 19;
 constexpr int kBossDeathEffect = 32;
 constexpr int kBossDeathShake = 60;
 
@@ -102,7 +101,7 @@ bool RunBossDeath(Game& g, Enemy& e, const BossDeath& d) {
     if (e.state != 4) return false;
     if (d.holdsClear) g.stage.clearTimer = 0;
     if (e.age >= d.end) {
-        LeaveEnemyWreck(g, e, d.wreckKind, kBossDeathSound);
+        LeaveEnemyWreck(g, e, d.wreckKind, kSoundBossDeath);
         StartScreenShake(g.camera, kBossDeathShake);
         if (d.stopsMusic) StopMusic(g);
         return true;
@@ -176,7 +175,7 @@ void RunLift(Game& g, Enemy& e, int pieceType, std::span<const LiftPiece> pieces
     }
 }
 
-void RunLiftBase(Game& g, Enemy& e, int platformType, int shakeFrames, int quakeSound) {
+void RunLiftBase(Game& g, Enemy& e, int platformType, int shakeFrames, SoundId quakeSound) {
     if (e.state == 1) {
         AddBossPart(g, e, true, 0, platformType, 0, 0, e.drawHeading);
         e.viewMargin = 192;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include "audio/sound_ids.h"
 #include "enemy/enemy_state.h"
 
 struct Game;
@@ -71,4 +72,4 @@ void RunLift(Game& g, Enemy& e, int pieceType, std::span<const LiftPiece> pieces
 // The lift's shaft under it: once its platform has risen and destroyed it, the floor
 // shakes (shakeFrames) with the quake sound, and when the shake is over the record and
 // its platform go and the camera returns to the tank.
-void RunLiftBase(Game& g, Enemy& e, int platformType, int shakeFrames, int quakeSound);
+void RunLiftBase(Game& g, Enemy& e, int platformType, int shakeFrames, SoundId quakeSound);

@@ -31,10 +31,7 @@ constexpr int kShardCode = 64 + 26;  // the lower layer: the shards slide under 
 constexpr double kRotorReach = 111;
 constexpr double kPodReach = 100;
 constexpr int kBossDeathEffect = 32;
-constexpr int kBossDeathSound = 19;
 constexpr int kWreckKind = 8;
-constexpr int kSoundCrack = 48;
-constexpr int kSoundCollapse = 32;
 constexpr int kHard = 2;
 
 bool Hard(const Game& g) { return g.progress.difficulty >= kHard; }
@@ -160,7 +157,7 @@ void Sink(Game& g, Enemy& e) {
     ExplosionMedium(g, e.x, e.y);
     SpawnEffect(g, kBossDeathEffect, 1, e.x, e.y, 0, 0, 0);
     StartScreenShake(g.camera, 60);
-    LeaveEnemyWreck(g, e, kWreckKind, kBossDeathSound);
+    LeaveEnemyWreck(g, e, kWreckKind, kSoundBossDeath);
 }
 
 void StartSinking(Game& g, Enemy& e) {
@@ -246,7 +243,7 @@ void BreakFloor(Game& g, Enemy& e) {
         CreateBossRecord(g, kShardCode, e.x + kShards[i].forward, e.y + kShards[i].side, i);
     }
     ThrowRubble(g, e);
-    RequestSound(g, kSoundCollapse);
+    RequestSound(g, kSoundWallBreak);
 }
 
 }  // namespace

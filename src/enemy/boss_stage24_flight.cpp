@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kSoundJet = 52;
 constexpr int kHard = 2;
 constexpr int kUnfoldedFrame = 7;  // the flight hull
 constexpr double kLiftOffScale = 120;

@@ -25,7 +25,6 @@ constexpr int kLiftCode = 32;
 constexpr int kLiftBaseCode = 64 + 33;  // the lower layer, under everything else
 constexpr int kFlyingFortressCode = 29;
 constexpr int kRuinCode = 64 + 34;
-constexpr int kSoundQuake = 46;
 constexpr int kLiftShake = 24;
 constexpr double kRiseStep = 0.5;
 constexpr double kChargeArrive = 330;
@@ -49,7 +48,6 @@ constexpr int kTurretSlot = 7;
 constexpr int kDeathLargeAt = 128;
 constexpr int kDeathEnd = 160;
 constexpr int kWreckKind = 4;
-constexpr int kBossDeathSound = 19;
 constexpr int kBossDeathEffect = 32;
 
 void AddParts(Game& g, Enemy& e) {
@@ -173,7 +171,7 @@ void DieFortressTank(Game& g, Enemy& e) {
     }
     const double x = e.x, y = e.y;
     CreateBossRecord(g, kFlyingFortressCode, x, y, TurretAngle(g, e));
-    LeaveEnemyWreck(g, e, kWreckKind, kBossDeathSound);
+    LeaveEnemyWreck(g, e, kWreckKind, kSoundBossDeath);
     CreateBossRecord(g, kRuinCode, x, y, kFacing);
     StartScreenShake(g.camera, 60);
     StopMusic(g);
@@ -196,7 +194,7 @@ void Stage24LiftBehaviour(Game& g, Enemy& e) {
 }
 
 void Stage24LiftBaseBehaviour(Game& g, Enemy& e) {
-    RunLiftBase(g, e, 38, kLiftShake, kSoundQuake);
+    RunLiftBase(g, e, 38, kLiftShake, kSoundFinaleQuake);
 }
 
 void FortressRuinBehaviour(Game& g, Enemy& e) {

@@ -22,7 +22,6 @@ constexpr int kHitPoints = 60000;
 constexpr int kRamEvery = 960;
 constexpr int kRamAt = 640;
 constexpr int kBossDeathEffect = 32;
-constexpr int kSoundDeath = 19;
 
 void InitJetFighter(Game& g, Enemy& e) {
     AddBossPart(g, e, false, 0, 24, 0, 0, 512);  // the saw
@@ -130,7 +129,7 @@ void Fall(Game& g, Enemy& e) {
     }
     if (e.age >= 160) {
         e.state = 0;
-        RequestSound(g, kSoundDeath);
+        RequestSound(g, kSoundBossDeath);
         StartScreenShake(g.camera, 60);
         StopMusic(g);
     }

@@ -25,9 +25,6 @@ namespace {
 
 constexpr int kHitPoints = 105000;
 constexpr int kHard = 2;
-constexpr int kSoundTransform = 53;
-constexpr int kSoundEngines = 54;
-constexpr int kSoundDeath = 19;
 constexpr int kBossDeathEffect = 32;
 constexpr int kExhaustKind = 102;  // smoke that slows down
 constexpr int kMissileType = 25;
@@ -100,7 +97,7 @@ void TakeOff(Game& g, Enemy& e) {
     StepAlong(g, e, e.drawHeading);
     e.scalePercent = Approach(e.scalePercent, 1, 120);
     if (e.initMark == 1) {  // the wings have spread
-        if (e.speed == 0) RequestSound(g, kSoundEngines);
+        if (e.speed == 0) RequestSound(g, kSoundEnemyJet);
         e.speed += 0.5;
     }
     if (IsOffView(g, e.x, e.y, 2 * e.viewMargin) && t.x < e.x) {
@@ -293,7 +290,7 @@ void Die(Game& g, Enemy& e) {
             StopMusic(g);
         }
         e.state = 0;  // its parts go with it
-        RequestSound(g, kSoundDeath);
+        RequestSound(g, kSoundBossDeath);
         StartScreenShake(g.camera, 60);
         return;
     }

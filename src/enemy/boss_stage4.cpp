@@ -21,8 +21,6 @@ namespace {
 constexpr int kHitPoints = 36000;
 constexpr int kGateCode = 25;
 constexpr double kEntranceSpeed = 4.8;
-constexpr int kSoundEnter = 49;
-constexpr int kSoundWood = 50;
 constexpr int kDustEffect = 19;  // exhaust smoke and flying leaves
 constexpr int kFrontOffset = 76;  // from the centre to the front and to the exhausts
 
@@ -54,7 +52,7 @@ void InitBossTank(Game& g, Enemy& e) {
 }
 
 void DriveIn(Game& g, Enemy& e) {
-    if (e.x == kBossTankWaitX) RequestSound(g, kSoundEnter);
+    if (e.x == kBossTankWaitX) RequestSound(g, kSoundBossEnter);
     const int h = NormalizeAngle(int(std::trunc(e.heading)));
     e.x += e.speed * g.trig.cos[h];
     e.y += e.speed * g.trig.sin[h];

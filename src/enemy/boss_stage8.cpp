@@ -21,7 +21,6 @@ constexpr int kHitPoints = 42000;
 constexpr int kLiftCode = 25;
 constexpr int kLiftBaseCode = 64 + 26;  // the lower layer, under everything else
 constexpr int kHoverCraftCode = 27;
-constexpr int kSoundQuake = 47;
 constexpr double kRiseStep = 0.5;
 
 // Its end makes way for the hover craft: the music plays on and the stage goes on.
@@ -103,4 +102,4 @@ void LiftBehaviour(Game& g, Enemy& e) {
     RunLift(g, e, 28, kDoors);
 }
 
-void LiftBaseBehaviour(Game& g, Enemy& e) { RunLiftBase(g, e, 29, 16, kSoundQuake); }
+void LiftBaseBehaviour(Game& g, Enemy& e) { RunLiftBase(g, e, 29, 16, kSoundQuakeLoop); }

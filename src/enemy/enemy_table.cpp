@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kSoundHit = 15;
 
 // Variant codes: a block of 16 codes per family, the offset picks the image cell.
 struct VariantBlock {

@@ -150,7 +150,7 @@ void LeaveBlast(Game& g, const Enemy& e, int type) {
     SpawnEnemyBullet(g, true, type, true, e.x, e.y, 0, 0, -1);
 }
 
-void LeaveEnemyWreck(Game& g, Enemy& e, int wreckKind, int sound) {
+void LeaveEnemyWreck(Game& g, Enemy& e, int wreckKind, SoundId sound) {
     RequestSound(g, sound);
     LeaveWreck(g, e.reward, wreckKind, e.x, e.y);
     e.frame = -1;
@@ -158,10 +158,9 @@ void LeaveEnemyWreck(Game& g, Enemy& e, int wreckKind, int sound) {
 }
 
 void FamilyDeath(Game& g, Enemy& e, Explosion explosion, int collectionEntry) {
-    constexpr int kDeathSound = 17;  // "data/se/enemy_death1.wav"
     if (InView(g, e)) explosion(g, e.x, e.y);
     MarkCollected(g.collection, collectionEntry);
-    LeaveEnemyWreck(g, e, 0, kDeathSound);
+    LeaveEnemyWreck(g, e, 0, kSoundDeath);
 }
 
 int TerrainCellAt(const Game& g, int column, int row) {

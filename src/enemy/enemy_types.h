@@ -3,6 +3,7 @@
 // files, and the small steps they share: circles, parts, speeds, deaths.
 #include <initializer_list>
 
+#include "audio/sound_ids.h"
 #include "enemy/enemy_state.h"
 
 struct Game;
@@ -71,7 +72,7 @@ void FireShell(Game& g, double x, double y, int type, double speed, double angle
 // The blast bullet a charge leaves where it goes off (not after the clear).
 void LeaveBlast(Game& g, const Enemy& e, int type);
 // The death sound, the wreck with the reward, and the record freed.
-void LeaveEnemyWreck(Game& g, Enemy& e, int wreckKind, int sound);
+void LeaveEnemyWreck(Game& g, Enemy& e, int wreckKind, SoundId sound);
 // The death of a member of a family with variants (types 1, 6 and 11): its explosion
 // when in view, its entry of the collection, the death sound and the wreck.
 using Explosion = void (*)(Game& g, double x, double y);

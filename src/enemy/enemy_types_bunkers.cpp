@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kSoundDeath = 17;
-constexpr int kSoundHatch = 33;
 constexpr int kHitLevelNone = 0;
 constexpr int kHitLevelTankOnly = 1;
 constexpr int kOpen = 3;

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kSoundDeath = 17;
-constexpr int kSoundDeathHeavy = 18;
 constexpr double kFarRange = 480;
 constexpr int kShellEvery = 10;  // frames between the shells of a volley
 constexpr int kShellsPerVolley = 8;

@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr int kSoundDeathSmall = 16;
-constexpr int kSoundDeath = 17;
-constexpr int kSoundWallBreak = 32;
 constexpr int kBlockTerrain = 9005;     // a remains block in the terrain
 constexpr int kObstacleTerrain = 1005;  // a low obstacle placed during play
 constexpr int kSingleBlockTile = 1003;

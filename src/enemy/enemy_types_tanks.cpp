@@ -18,9 +18,6 @@
 
 namespace {
 
-constexpr int kSoundDeathSmall = 16;
-constexpr int kSoundDeath = 17;
-constexpr int kSoundDeathHeavy = 18;
 constexpr double kFarRange = 480;
 
 // ---- type 0, soldier

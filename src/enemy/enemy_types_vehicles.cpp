@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kSoundDeathSmall = 16;
-constexpr int kSoundDeath = 17;
 constexpr double kFarRange = 480;
 constexpr int kVolleyAim = 96;
 constexpr int kFullScalePropeller = 100;  // the variant of a propeller is its scale in percent

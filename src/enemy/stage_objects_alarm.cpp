@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int kSoundPostDown = 16;
-constexpr int kSoundHatch = 33;
 constexpr int kPostHitPoints = 100;
 constexpr int kHatchHitPoints = 10000;
 constexpr int kDamagePerOpening = 601;  // a hatch shuts once it has taken this much
@@ -191,7 +189,7 @@ void SearchlightPostBehaviour(Game& g, Enemy& e) {
     if (e.state == 3) {
         if (!g.stage.cleared) g.stage.alertFlag = 1;  // a post shot down raises the alarm
         if (InView(g, e)) ExplosionSmall(g, e.x, e.y);
-        RequestSound(g, kSoundPostDown);
+        RequestSound(g, kSoundDeathSmall);
         e.state = 0;
         return;
     }

@@ -24,9 +24,6 @@ namespace {
 // Gear walls.
 constexpr int kPartBar = 24;
 constexpr int kPartGear = 25;
-constexpr int kSoundGearStart = 49;
-constexpr int kSoundGearLoop = 50;
-constexpr int kSoundGearStop = 51;
 constexpr int kWaiting = 0, kMoving = 1, kStopped = 2;
 constexpr double kLineAhead = 92;  // the wall's front edge, ahead of its record
 constexpr int kWallDamage = 60;
@@ -36,11 +33,9 @@ constexpr double kPushFactor = 1.25;
 constexpr int kRaisedBlock = 1001;
 constexpr int kSingleBlockTile = 1003;
 constexpr int kLargeBlockTile = 1013;
-constexpr int kSoundWallBreak = 32;
 constexpr int kTakeOffSplit = 9999;  // the final stage freezes everything for the take-off
 
 // Flame nozzles.
-constexpr int kSoundFire = 52;
 constexpr int kBulletFlame = 17;
 constexpr int kWarningCounts = 48;
 
@@ -48,8 +43,6 @@ constexpr int kWarningCounts = 48;
 constexpr int kPartCover = 29;
 constexpr int kBulletRicochet = 16;
 constexpr int kRicochetLimit = 8;  // shells in flight at which the bunkers hold their fire
-constexpr int kSoundHatch = 33;
-constexpr int kSoundDeath = 17;
 constexpr int kOpen = 3;
 
 bool IsXWall(const Enemy& e) { return e.drawHeading == 0; }

@@ -30,10 +30,6 @@ constexpr int kPartLauncher = 25;
 constexpr int kPartSweepingGun = 26;
 constexpr int kPartDome = 29;
 constexpr int kDomeRing = 7;  // the variant of the dome's lower copy
-constexpr int kSoundDomeOpens = 48;
-constexpr int kSoundBombDown = 16;
-constexpr int kSoundTankDown = 17;
-constexpr int kSoundPlaneDown = 32;
 constexpr double kFarRange = 480;
 constexpr double kDomeWakeRange = 180;
 constexpr int kRoofOpen = 3;  // the launcher's last roof cell
@@ -90,7 +86,7 @@ void WaitInDome(Game& g, Enemy& e) {
                    !IsOutsideInnerView(g, e.x, e.y, 48) && DistanceToTank(g, e) < kDomeWakeRange &&
                    SightClear(g, e)) {
             dome->trigger = 1;
-            RequestSound(g, kSoundDomeOpens);
+            RequestSound(g, kSoundStageHatch);
             e.solid = 1;
             if (e.hitLevel == 0) e.hitLevel = 1;
         }
@@ -155,7 +151,7 @@ void BombGoesOff(Game& g, Enemy& e) {
     if (e.contactDamage >= 0) LeaveBlast(g, e, kBulletBlastMedium);
     SpawnFreeShot(g, kShotBlast, e.x, e.y, 0);
     if (InView(g, e)) ExplosionSmall(g, e.x, e.y);
-    LeaveEnemyWreck(g, e, 0, kSoundBombDown);
+    LeaveEnemyWreck(g, e, 0, kSoundDeathSmall);
 }
 
 // ---- the launcher and gun tanks: they keep their distance from the tank
@@ -184,7 +180,7 @@ bool InitKeeper(Game& g, Enemy& e, const DistanceKeeper& k) {
 
 void KeeperDown(Game& g, Enemy& e) {
     if (InView(g, e)) ExplosionHeavy(g, e.x, e.y);
-    LeaveEnemyWreck(g, e, 0, kSoundTankDown);
+    LeaveEnemyWreck(g, e, 0, kSoundDeath);
 }
 
 // Patrols until it notices the tank, then closes in to firing range and backs off when
@@ -304,6 +300,6 @@ void ParkedPlaneBehaviour(Game& g, Enemy& e) {
         if (InView(g, e)) ExplosionMedium(g, e.x, e.y);
         e.state = kPlaneBurnt;
         e.frame = 1;
-        RequestSound(g, kSoundPlaneDown);
+        RequestSound(g, kSoundWallBreak);
     }
 }

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kJetSound = 40;  // "data/se/kaiwa/jet.wav"
 constexpr int kLeaving = 9;    // expression digit of a character who leaves
 constexpr int kBodyTop = 73;
 constexpr int kBodyHeight = 600;
@@ -31,7 +30,7 @@ void FaceOffset(int who, int* x, int* y) {
 
 // The officer's jet lifts him out of the last conversation once he leaves.
 void FlyJet(Game& g, ConversationScene& c, int x, int y) {
-    if (c.jetOffset == 0) RequestSound(g, kJetSound);
+    if (c.jetOffset == 0) RequestSound(g, kSoundJetPass);
     c.jetOffset = int16_t(c.jetOffset + c.jetSpeed);
     if (g.stage.frameCounter % 2 == 0) ++c.jetSpeed;
     const int jetY = y + 542;

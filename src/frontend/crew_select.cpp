@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr int kCursorSound = 0;  // "data/se/menu/cursor.wav"
-constexpr int kOkSound = 1;      // "data/se/menu/ok.wav"
-constexpr int kCancelSound = 2;  // "data/se/menu/cancel.wav"
 constexpr int kWarningBlock = 5;
 
 int16_t Toward(int v, int step, int target) {
@@ -39,10 +36,10 @@ void MoveChoice(Game& g, CrewSelectScene& s) {
         if (card >= 0) pick = int16_t(card);
     } else if (IsMenuStep(PadSlotHold(g, kSlotLeft))) {
         pick = int16_t(pick == 0 ? 4 : pick - 1);
-        RequestSound(g, kCursorSound);
+        RequestSound(g, kSoundCursor);
     } else if (IsMenuStep(PadSlotHold(g, kSlotRight))) {
         pick = int16_t(pick == 4 ? 0 : pick + 1);
-        RequestSound(g, kCursorSound);
+        RequestSound(g, kSoundCursor);
     }
     if (pick != 0) s.warningTimer = 0;
 }
@@ -53,16 +50,16 @@ void Confirm(Game& g, CrewSelectScene& s) {
     if (crew[s.step - 1] == 0) {
         // The lead is already aboard.
         --s.step;
-        RequestSound(g, kCancelSound);
+        RequestSound(g, kSoundCancel);
         s.warningTimer = kRefusalTimer;
     } else if (s.step == 3 && crew[1] == crew[2]) {
         // The same character twice: choose the first of the two again.
         s.step = 1;
         if (g.input.pointerActive) crew[1] = crew[2];
-        RequestSound(g, kCancelSound);
+        RequestSound(g, kSoundCancel);
     } else {
         Flash(s, s.step - 1, crew[s.step - 1]);
-        RequestSound(g, kOkSound);
+        RequestSound(g, kSoundOk);
         if (s.step == 2) crew[2] = crew[1];
     }
 }
@@ -126,7 +123,7 @@ bool CrewSelectFrame(Game& g, CrewSelectScene& s, uint8_t& backToTitle) {
             // The lead boards by herself; the first pick starts on her card.
             Flash(s, 0, g.progress.crew[0]);
             s.step = 1;
-            RequestSound(g, kOkSound);
+            RequestSound(g, kSoundOk);
             g.progress.crew[1] = g.progress.crew[0];
         }
     } else {
@@ -140,7 +137,7 @@ bool CrewSelectFrame(Game& g, CrewSelectScene& s, uint8_t& backToTitle) {
             }
             if (g.input.pointerActive) g.progress.crew[1] = g.progress.crew[2];
             --s.step;
-            RequestSound(g, kCancelSound);
+            RequestSound(g, kSoundCancel);
         }
     }
     Draw(g, s);

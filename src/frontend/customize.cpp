@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr int kCursorSound = 0;   // "data/se/menu/cursor.wav"
-constexpr int kOkSound = 1;       // "data/se/menu/ok.wav"
-constexpr int kPowerUpSound = 37;  // "data/se/jiki/powup.wav"
 constexpr int kShieldRow = 3;
 constexpr int kSpeedRow = 4;
 constexpr int kMaxLevelBlock = 3;
@@ -40,10 +37,10 @@ void MoveRow(Game& g, CustomizeScene& s) {
                 s.row = int16_t(j);
     } else if (IsMenuStep(PadSlotHold(g, kSlotUp))) {
         s.row = int16_t(s.row <= 0 ? kOkRow : s.row - 1);
-        RequestSound(g, kCursorSound);
+        RequestSound(g, kSoundCursor);
     } else if (IsMenuStep(PadSlotHold(g, kSlotDown))) {
         s.row = int16_t(s.row >= kOkRow ? 0 : s.row + 1);
-        RequestSound(g, kCursorSound);
+        RequestSound(g, kSoundCursor);
     }
     if (s.row != before) s.noMoneyShown = false;
 }
@@ -75,7 +72,7 @@ void UpgradeRow(Game& g, CustomizeScene& s, bool confirmed) {
         if (confirmed) {
             p.money -= s.cost[row];
             ++p.upgradeLevel[row];
-            RequestSound(g, kPowerUpSound);
+            RequestSound(g, kSoundPowerUp);
         }
     }
     g.kit.DrawImage(kRowLeft - 13, RowTop(row) - 4, s.rowFrame, true);
@@ -150,7 +147,7 @@ bool CustomizeFrame(Game& g, CustomizeScene& s, uint8_t& backToTitle) {
         s.messageBlock = kOkBlock;
         kit.DrawImage(263, 309, s.rowFrame, true);
         if (confirmed) {
-            RequestSound(g, kOkSound);
+            RequestSound(g, kSoundOk);
             leave = true;
         }
     }

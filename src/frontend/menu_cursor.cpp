@@ -5,7 +5,6 @@
 #include "core/input.h"
 
 namespace {
-constexpr int kCursorSound = 0;  // "data/se/menu/cursor.wav"
 }
 
 int16_t MenuCursor(Game& g, int count, int top, int step, int current, bool withSound,
@@ -15,7 +14,7 @@ int16_t MenuCursor(Game& g, int count, int top, int step, int current, bool with
         for (int i = 0; i < count; ++i) {
             const int entryTop = top + i * step;
             if (g.input.pointerY >= entryTop && g.input.pointerY < entryTop + height) {
-                if (i != current && withSound) RequestSound(g, kCursorSound);
+                if (i != current && withSound) RequestSound(g, kSoundCursor);
                 return int16_t(i);
             }
         }
@@ -23,10 +22,10 @@ int16_t MenuCursor(Game& g, int count, int top, int step, int current, bool with
     }
     if (IsMenuStep(PadSlotHold(g, kSlotUp))) {
         --current;
-        RequestSound(g, kCursorSound);
+        RequestSound(g, kSoundCursor);
     } else if (IsMenuStep(PadSlotHold(g, kSlotDown))) {
         ++current;
-        RequestSound(g, kCursorSound);
+        RequestSound(g, kSoundCursor);
     }
     if (current < 0) current = count - 1;
     if (current >= count) current = 0;

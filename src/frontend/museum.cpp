@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kCursorSound = 0;  // "data/se/menu/cursor.wav"
 constexpr int kFrameWrap = 160;
 constexpr int kColumns = 7;
 
@@ -61,7 +60,7 @@ void MoveCursor(Game& g, MuseumScene& s) {
     for (const auto& p : kPresses) {
         if (!IsPressed(PadSlotHold(g, p.slot))) continue;
         s.position = MuseumStep(s.position, p.move);
-        RequestSound(g, kCursorSound);
+        RequestSound(g, kSoundCursor);
         return;
     }
 }

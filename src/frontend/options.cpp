@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kOkSound = 1;  // "data/se/menu/ok.wav"
 constexpr int kKeyRows = 7;
 constexpr int kPadRows = kPadConfigBindingRows;
 
@@ -73,7 +72,7 @@ void KeyConfigLogic(Game& g, TitleScene& s) {
     if (!ConfirmPressed(g)) return;
     if (s.cursor == 7) {
         RestoreDefaultKeys(g.settings);
-        RequestSound(g, kOkSound);
+        RequestSound(g, kSoundOk);
     } else if (s.cursor == 8) {
         GoToPage(g, s, TitlePage::kConfig);
     }
@@ -98,7 +97,7 @@ void PadConfigLogic(Game& g, TitleScene& s) {
     if (!ConfirmPressed(g)) return;
     if (s.cursor == 5) {
         RestoreDefaultPads(g.settings);
-        RequestSound(g, kOkSound);
+        RequestSound(g, kSoundOk);
     } else if (s.cursor == 6) {
         GoToPage(g, s, TitlePage::kConfig);
     }
@@ -174,7 +173,7 @@ void ArrowPageLogic(Game& g, TitleScene& s, const ArrowPage& a) {
             GoToPage(g, s, TitlePage::kConfig);
         } else {  // MOUSE CONFIG's DEFAULT
             RestoreDefaultMouse(g.settings);
-            RequestSound(g, kOkSound);
+            RequestSound(g, kSoundOk);
         }
     }
     // A changed window mode or resolution restarts the display; the title comes back on

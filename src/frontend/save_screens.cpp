@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kSoundOk = 1;      // "data/se/menu/ok.wav"
-constexpr int kSoundCancel = 2;  // "data/se/menu/cancel.wav"
 
 // Escape or the closed window end the program from either screen.
 bool QuitHeld(const Game& g) { return g.input.keyHold[kKeyEscape] > 0 || !g.frame.running; }

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kSoundOk = 1;  // "data/se/menu/ok.wav"
 
 constexpr int kFirstRowY = 112;
 constexpr int kRowStep = 38;

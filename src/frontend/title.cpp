@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kOkSound = 1;          // "data/se/menu/ok.wav"
-constexpr int kLogoLandSound = 19;   // "data/se/boss_death.wav": the logo lands
 constexpr uint32_t kBlack = 0;
 
 struct PageText {
@@ -91,7 +89,7 @@ void MenuPageLogic(Game& g, TitleScene& s) {
             gp.difficulty = int16_t(c);
             gp.stage = 1;
             s.exitNow = true;
-            RequestSound(g, kOkSound);
+            RequestSound(g, kSoundOk);
         } else {
             GoToPage(g, s, TitlePage::kMain);
         }
@@ -140,7 +138,7 @@ void GoToPage(Game& g, TitleScene& s, TitlePage page) {
     s.cursor = 0;
     s.pageChanged = true;
     if (page == TitlePage::kKeyConfig) LockHeldKeys(g, s);
-    RequestSound(g, kOkSound);
+    RequestSound(g, kSoundOk);
 }
 
 void OpenTitle(Game& g, TitleScene& s) {
@@ -193,7 +191,7 @@ bool TitleFrame(Game& g, TitleScene& s) {
     if (s.logoTimer < kLogoLands) {
         if (s.flash == 255) {
             StopMusic(g);
-            RequestSound(g, kLogoLandSound);
+            RequestSound(g, kSoundBossDeath);
         }
         s.flash = int16_t(MoveToward(s.flash, 2, 0));
         if (s.flash < 244) s.cover = int16_t(MoveToward(s.cover, 8, kTitleCover));

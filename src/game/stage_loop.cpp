@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int32_t kFrameCounterWrap = 268435455;
-constexpr int kStageLoopSound = kFirstStageSound + 1;  // loops through fixed-view phases
 
 bool PausePressed(const Game& g) {
     return g.input.keyHold[g.settings.keyBinding[kKeyPause] & 0xFF] == 1 ||
@@ -53,7 +52,7 @@ void PauseFrame(Game& g) {
     g.player.status.lowFuelMessageTimer = 0;
     g.hud.warningMessageTimer = -1;
     StopEngineSounds(g);
-    if (g.camera.fixedViewX >= 0) StopSoundId(g, kStageLoopSound);
+    if (g.camera.fixedViewX >= 0) StopSoundId(g, kSoundFixedViewLoop);
     // The mouse moved while paused must not turn the turret on resume.
     g.kit.SetMousePosition(240, 240);
     // The world image still holds the last running frame: composing it again shows the
@@ -129,9 +128,9 @@ void FixedViewLoop(Game& g) {
     bool on = !TankDestroyed(g) && g.player.fuelOutCounter == 0 && g.stage.clearTimer < 160 &&
               g.settings.seVolume > 0;
     if (on)
-        LoopSoundId(g, kStageLoopSound);
+        LoopSoundId(g, kSoundFixedViewLoop);
     else
-        StopSoundId(g, kStageLoopSound);
+        StopSoundId(g, kSoundFixedViewLoop);
 }
 
 }  // namespace

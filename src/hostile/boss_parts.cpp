@@ -112,9 +112,8 @@ void RunTwinGunBurst(Game& g, EnemyPart& p, int lastPair, bool sightClear) {
 
 void StepLaserCharge(Game& g, EnemyPart& p, int index, const LaserCharge& c, int countdown,
                      int32_t& stop) {
-    constexpr int kSoundCharge = 28;
     if (countdown == c.start) {
-        RequestSound(g, kSoundCharge);
+        RequestSound(g, kSoundBeamCharge);
         SpawnPartLaser(g, p, index, 0, c.muzzle, c.muzzleSide, c.type);
     }
     if (countdown == c.beamAt) {

@@ -2,6 +2,7 @@
 // The parts of the stage-bound types 24..38, chosen by stage: the guns, tracks, doors,
 // lifts, rotors, lasers, pods and warning lights of the bosses of stages 4, 8, 12, 16 and
 // 20, and what they share.
+#include "audio/sound_ids.h"
 #include "hostile/bullets.h"
 #include "hostile/part_state.h"
 
@@ -61,7 +62,7 @@ void RunStage24LiftPlatform(Game& g, EnemyPart& p, int index, Enemy& host);  // 
 // ---- shared steps
 // A lift's platform that rises toward the camera once the lift has opened, brightening
 // from half to full, and locks in place (destroying its host, the lift's shaft).
-void RunRisingPlatform(Game& g, EnemyPart& p, Enemy& host, int elevatorSound);
+void RunRisingPlatform(Game& g, EnemyPart& p, Enemy& host, SoundId elevatorSound);
 // The first run of a boss gun: live, no score, first cell. True on that run.
 bool StartBossGun(EnemyPart& p, double viewMargin);
 // Destroyed parts are gone on their next run; true then.
@@ -76,7 +77,8 @@ void FirePartShell(Game& g, const EnemyPart& p, int type, double speed, double f
 // A boss laser's charge: the thin aiming line when the countdown starts, and at its mark
 // the beam of the given width, which ends the aiming line (the stop flag).
 struct LaserCharge {
-    int start, beamAt, width, beamSound;
+    int start, beamAt, width;
+    SoundId beamSound;
     double muzzle;
     int type = kBulletLaser;
     double muzzleSide = 0;

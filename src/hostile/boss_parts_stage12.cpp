@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int kBulletStage12Shell = 16;
-constexpr int kSoundBeam = 30;
 constexpr int kLaserCountdown = 160;
 constexpr int kLaserBeamAt = 80;
 constexpr double kLaserMuzzle = 132;
@@ -79,7 +78,7 @@ void RunFortressLongLaser(Game& g, EnemyPart& p, int index, Enemy& host) {
         p.angle = TurnToward(PartAngleToTank(g, p), p.angle, 2.8);
         stop = 0;
     } else {
-        StepLaserCharge(g, p, index, {kLaserCountdown, kLaserBeamAt, 48, kSoundBeam, kLaserMuzzle},
+        StepLaserCharge(g, p, index, {kLaserCountdown, kLaserBeamAt, 48, kSoundBeamHeavy, kLaserMuzzle},
                         countdown, stop);
         countdown -= 1;
     }

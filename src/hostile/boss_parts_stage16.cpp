@@ -23,7 +23,6 @@ constexpr int kHard = 2;
 constexpr int kPodHitPoints = 8400;
 constexpr double kPodReach = 100;
 constexpr int kRagingAfter = 32;  // of the body's fast spin: the pods fire fast
-constexpr int kSoundBeam = 30;
 constexpr int kMaxHazards = 6;
 constexpr int kLaserCountdown = 300;
 constexpr int kLaserBeamAt = 200;
@@ -195,7 +194,7 @@ void RunSweepingLaser(Game& g, EnemyPart& p, int index, Enemy& host) {
         p.angle = TurnToward(PartAngleToTank(g, p), p.angle, 4);
         return;
     }
-    StepLaserCharge(g, p, index, {kLaserCountdown, kLaserBeamAt, 24, kSoundBeam, kLaserMuzzle},
+    StepLaserCharge(g, p, index, {kLaserCountdown, kLaserBeamAt, 24, kSoundBeamHeavy, kLaserMuzzle},
                     countdown, stop);
     if (countdown == kLaserCountdown) sweepTarget = PartAngleToTank(g, p);
     if (countdown == kLaserSweepAt) {

@@ -26,9 +26,6 @@ constexpr int kSpiralLeft = 19;
 constexpr int kSpiralRight = 20;
 constexpr int kSmallShell = 22;
 
-constexpr int kSoundOpen = 48;
-constexpr int kSoundClose = 49;
-constexpr int kSoundBeam = 30;
 
 constexpr int kLaserCycle = 960;
 constexpr int kLaserStartAge = 320;
@@ -215,18 +212,18 @@ void RunLaserHalf(Game& g, EnemyPart& p, int index, Enemy& host) {
     p.angle = turret.angle;
     if (p.age % kLaserCycle == kLaserStartAge && countdown == 0 && !IsOffView(g, p.x, p.y, 128)) {
         countdown = kLaserCountdown;
-        RequestSound(g, kSoundOpen);
+        RequestSound(g, kSoundDoorOpen);
     }
     if (countdown == 0) {
         if (burst == 0 && Every(p, ScaleFireInterval(g, 90))) burst = 1;
         stop = 0;
     } else {
-        const LaserCharge charge = {kLaserAimAt, kLaserBeamAt, kLaserWidth, kSoundBeam,
+        const LaserCharge charge = {kLaserAimAt, kLaserBeamAt, kLaserWidth, kSoundBeamHeavy,
                                     kLaserMuzzle, odd ? kLaserB : kLaserA,
                                     odd ? kLaserMuzzleSide : -kLaserMuzzleSide};
         StepLaserCharge(g, p, index, charge, countdown, stop);
         countdown -= 1;
-        if (countdown == 0) RequestSound(g, kSoundClose);
+        if (countdown == 0) RequestSound(g, kSoundDoorClose);
     }
     if (burst > 0) {
         burst += 1;

@@ -26,13 +26,6 @@ namespace {
 constexpr int kBulletBomb = 16;
 constexpr int kBulletFanShell = 17;
 constexpr int kBulletSpinShell = 18;
-constexpr int kSoundPartDeath = 17;
-constexpr int kSoundCharge = 28;
-constexpr int kSoundBeam = 29;
-constexpr int kSoundFanOpen = 48;
-constexpr int kSoundFanClose = 49;
-constexpr int kSoundHatch = 55;
-constexpr int kSoundElevator = 56;
 constexpr int kTurretSlot = 7;
 constexpr int kLaserCountdown = 110;
 constexpr int kLaserBeamAt = 50;
@@ -98,7 +91,7 @@ bool BreaksNow(Game& g, EnemyPart& p) {
     if (p.cell != 0) return false;
     if (!IsOffView(g, p.x, p.y, p.viewMargin)) {
         ExplosionSmall(g, p.x, p.y);
-        RequestSound(g, kSoundPartDeath);
+        RequestSound(g, kSoundDeath);
     }
     p.cell = 1;
     return true;
@@ -195,7 +188,7 @@ void RunTankTwinLaser(Game& g, EnemyPart& p, int index, Enemy& host) {
             stop = 0;
         } else {
             if (countdown == kLaserCountdown) {
-                RequestSound(g, kSoundCharge);
+                RequestSound(g, kSoundBeamCharge);
                 SpawnPartLaser(g, p, index, 0, 59, -10);
                 SpawnPartLaser(g, p, index, 0, 59, 10);
             }
@@ -299,7 +292,7 @@ void RunTankFlameFan(Game& g, EnemyPart& p, int index, Enemy& host) {
         base = AngleTo(nozzleX, nozzleY, g.player.tank.x, g.player.tank.y);
         sweep = 0;
         goal = direction > 0 ? 96 : -96;
-        RequestSound(g, kSoundFanOpen);
+        RequestSound(g, kSoundDoorOpen);
     }
     if (mode > 0 && std::abs(p.side) == 32 && p.age % 5 == 0) {
         // Five shells each, the two halves' fans mirrored about the aim.
@@ -328,7 +321,7 @@ void RunTankFlameFan(Game& g, EnemyPart& p, int index, Enemy& host) {
         sweep = Approach(sweep, 0.8, 0);
         if (sweep == 0) {
             mode = 0;
-            RequestSound(g, kSoundFanClose);
+            RequestSound(g, kSoundDoorClose);
         }
         break;
     default: break;
@@ -445,7 +438,7 @@ void RunLiftPiece(Game& g, EnemyPart& p, int index, Enemy& host) {
         // The doors above and below slide apart after a moment.
         if (++count <= 64) return;
         const double goal = p.listSlot == 4 ? 408 : -408;
-        if (p.listSlot == 4 && p.side == 136) RequestSound(g, kSoundHatch);
+        if (p.listSlot == 4 && p.side == 136) RequestSound(g, kSoundFinaleHatch);
         p.side = Approach(p.side, 2, goal);
         if (p.listSlot == 4 && p.side == goal) {
             host.timerA = 3;
@@ -459,7 +452,7 @@ void RunLiftPiece(Game& g, EnemyPart& p, int index, Enemy& host) {
         // Then the side frames slide away and the way up is open.
         if (host.timerA != 3) return;
         const double goal = p.listSlot == 1 ? 220 : -220;
-        if (p.listSlot == 1 && p.forward == 68) RequestSound(g, kSoundHatch);
+        if (p.listSlot == 1 && p.forward == 68) RequestSound(g, kSoundFinaleHatch);
         p.forward = Approach(p.forward, 2, goal);
         if (p.listSlot == 1 && p.forward == goal) {
             host.state = 3;
@@ -474,5 +467,5 @@ void RunLiftPiece(Game& g, EnemyPart& p, int index, Enemy& host) {
 
 void RunStage24LiftPlatform(Game& g, EnemyPart& p, int index, Enemy& host) {
     (void)index;
-    RunRisingPlatform(g, p, host, kSoundElevator);
+    RunRisingPlatform(g, p, host, kSoundFinaleElevator);
 }

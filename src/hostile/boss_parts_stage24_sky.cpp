@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int kSoundSaw = 50;
-constexpr int kSoundWingLost = 18;
 constexpr int kBeamGunCell = 5;
 constexpr int kWingSpread = 208;
 constexpr int kMaxHazards = 29;
@@ -107,7 +105,7 @@ void RunFortressWing(Game& g, EnemyPart& p, Enemy& host) {
     if (host.frame != 0) {
         ExplosionMedium(g, p.x, p.y);
         if (left) {
-            RequestSound(g, kSoundWingLost);
+            RequestSound(g, kSoundDeathHeavy);
             StartScreenShake(g.camera, 16);
         }
         FreePart(g, p, host);

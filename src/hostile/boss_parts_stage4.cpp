@@ -18,7 +18,6 @@ namespace {
 
 constexpr int16_t kFightPhase = 3;
 constexpr int16_t kGateOpenPhase = 1;
-constexpr int kSoundDoor = 48;
 
 // A stage-4 gun follows its host always but acts only while the fight runs; its schedule
 // starts with the fight.
@@ -131,7 +130,7 @@ void RunGateDoor(Game& g, EnemyPart& p, int index, Enemy& host) {
     const double shut = p.listSlot == 1 ? 40 : -40;
     if (!opened) {
         if (!IsOffView(g, host.x, host.y, 0)) {
-            if (p.side == -40) RequestSound(g, kSoundDoor);
+            if (p.side == -40) RequestSound(g, kSoundStageHatch);
             p.side = Approach(p.side, 2, open);
             if (p.side == open) {
                 opened = 1;

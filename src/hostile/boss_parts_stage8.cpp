@@ -18,9 +18,6 @@
 namespace {
 
 constexpr int kBulletStage8Shell = 16;
-constexpr int kSoundDoor = 48;
-constexpr int kSoundElevator = 49;
-constexpr int kSoundBeam = 29;
 constexpr int16_t kLiftOpenPhase = 1;
 constexpr int kLaserCountdown = 110;
 constexpr int kLaserBeamAt = 50;
@@ -108,7 +105,7 @@ void RunLiftDoor(Game& g, EnemyPart& p, int index, Enemy& host) {
     FollowHost(g, p);
     p.angle = host.drawHeading;
     if (g.camera.mode != kCameraHold) return;  // it opens once the camera is on the lift
-    if (p.forward == 64) RequestSound(g, kSoundDoor);
+    if (p.forward == 64) RequestSound(g, kSoundStageHatch);
     p.forward = Approach(p.forward, 1, p.listSlot == 1 ? 192 : -192);
     if (std::abs(p.forward) >= 192) {
         host.state = 3;
@@ -121,7 +118,7 @@ void RunLiftPlatform(Game& g, EnemyPart& p, int index, Enemy& host) {
     RunRisingPlatform(g, p, host, kSoundElevator);
 }
 
-void RunRisingPlatform(Game& g, EnemyPart& p, Enemy& host, int elevatorSound) {
+void RunRisingPlatform(Game& g, EnemyPart& p, Enemy& host, SoundId elevatorSound) {
     int32_t& locked = p.counter[0];
     if (p.state == 1) {
         p.state = 2;

@@ -25,7 +25,7 @@ void AlongHeading(const Game& g, EnemyBullet& b) {
 void RunRicochetShell(Game& g, EnemyBullet& b) {
     switch (b.state) {
     case 1:
-        RequestSound(g, 22);
+        RequestSound(g, kSoundShellHeavy);
         b.circleRadius[0] = 3;
         b.circleForward[0] = b.circleSide[0] = 0;
         b.viewMargin = 160;

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kSoundLaunch = 22;
 constexpr int kTrailEffect = 16;
 constexpr int kSteerFor = 240;
 
@@ -35,7 +34,7 @@ void RunHomingMissile(Game& g, EnemyBullet& b) {
     const double top = b.cruise;
     switch (b.state) {
     case 1:
-        RequestSound(g, kSoundLaunch);
+        RequestSound(g, kSoundShellHeavy);
         b.circleRadius[0] = 3;
         b.circleForward[0] = b.circleSide[0] = 0;
         b.damage = 50;

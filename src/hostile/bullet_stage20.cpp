@@ -50,7 +50,7 @@ void RunBeamGlancingShell(Game& g, EnemyBullet& b) {
     int32_t& sinceBounce = b.counter;
     switch (b.state) {
     case 1:
-        RequestSound(g, 50);
+        RequestSound(g, kSoundLaser);
         b.circleRadius[0] = 3;
         b.circleForward[0] = b.circleSide[0] = 0;
         b.viewMargin = 320;
@@ -84,7 +84,7 @@ void RunSpiralShell(Game& g, EnemyBullet& b) {
     double& orbit = b.cruise;   // angle round the point it was fired from
     double& radius = b.growth;  // distance from that point
     if (b.state == 1) {
-        RequestSound(g, 22);
+        RequestSound(g, kSoundShellHeavy);
         b.circleRadius[0] = 3;
         b.circleForward[0] = b.circleSide[0] = 0;
         b.viewMargin = 320;

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kSoundBeam = 51;
-constexpr int kSoundShell = 20;
 constexpr double kBeamSpeed = 8;
 constexpr double kBeamTurn = 24;
 constexpr int kTrailHarmfulAlpha = 160;
@@ -32,7 +30,7 @@ void RunWeavingBeam(Game& g, EnemyBullet& b) {
     double& centre = b.muzzleForward;
     int32_t& phase = b.counter;
     if (b.state == 1) {
-        RequestSound(g, kSoundBeam);
+        RequestSound(g, kSoundFinaleLaser);
         b.circleRadius[0] = 3;
         b.circleForward[0] = b.circleSide[0] = 0;
         const double a = b.facing;
@@ -96,7 +94,7 @@ void RunTrailSegment(Game& g, EnemyBullet& b) {
 void RunFallingShell(Game& g, EnemyBullet& b) {
     double& fall = b.growth;
     if (b.state == 1) {
-        RequestSound(g, kSoundShell);
+        RequestSound(g, kSoundShellLight);
         b.circleRadius[0] = 3;
         b.circleForward[0] = b.circleSide[0] = 0;
         b.viewMargin = 320;

@@ -38,7 +38,7 @@ constexpr int kHard = 2;
 // A stage's shell that flies straight on the velocity it was given: its sound, how far
 // outside the view and the map it stays in flight, and its damage.
 struct ShellLook {
-    int sound;
+    SoundId sound;
     double viewMargin, mapMargin;
     int16_t damage;
 };
@@ -101,7 +101,7 @@ void RunStageBullet(Game& g, EnemyBullet& b) {
 void RunStage8Shell(Game& g, EnemyBullet& b) {
     switch (b.state) {
     case 1:
-        RequestSound(g, 22);
+        RequestSound(g, kSoundShellHeavy);
         b.circleRadius[0] = 13;
         b.circleForward[0] = b.circleSide[0] = 0;
         b.counter = 0;
@@ -125,12 +125,12 @@ void RunStage8Shell(Game& g, EnemyBullet& b) {
 }
 
 // A heavy shell that flies straight and stays in flight well outside the view.
-void RunStage12Shell(Game& g, EnemyBullet& b) { StraightStageShell(g, b, {22, 160, 32, 60}); }
+void RunStage12Shell(Game& g, EnemyBullet& b) { StraightStageShell(g, b, {kSoundShellHeavy, 160, 32, 60}); }
 
 void RunStage24Bomb(Game& g, EnemyBullet& b) { LobbedGrenade(g, b, kBombLob); }
 
 // A small fast shell that flies straight on the velocity it was given.
-void RunSmallShell(Game& g, EnemyBullet& b) { StraightStageShell(g, b, {20, 320, 8, 32}); }
+void RunSmallShell(Game& g, EnemyBullet& b) { StraightStageShell(g, b, {kSoundShellLight, 320, 8, 32}); }
 
 // The accelerating shell, kept in flight far outside the view.
 void RunStage24SpinShell(Game& g, EnemyBullet& b) {

@@ -54,13 +54,13 @@ void StraightShell(Game& g, EnemyBullet& b) {
         b.circleRadius[0] = 3;
         b.circleForward[0] = b.circleSide[0] = 0;
         switch (b.type) {
-        case kBulletShell: RequestSound(g, 20), b.damage = 32; break;
+        case kBulletShell: RequestSound(g, kSoundShellLight), b.damage = 32; break;
         case kBulletShellHeavy:
-            RequestSound(g, 21), b.circleRadius[0] = 4, b.damage = 64;
+            RequestSound(g, kSoundShell), b.circleRadius[0] = 4, b.damage = 64;
             break;
-        case kBulletShellBig: RequestSound(g, 22), b.circleRadius[0] = 5; break;
-        case kBulletShellSized: RequestSound(g, 20), SizeByDamage(b); break;
-        default: RequestSound(g, 21), SizeByDamage(b); break;  // the real shell
+        case kBulletShellBig: RequestSound(g, kSoundShellHeavy), b.circleRadius[0] = 5; break;
+        case kBulletShellSized: RequestSound(g, kSoundShellLight), SizeByDamage(b); break;
+        default: RequestSound(g, kSoundShell), SizeByDamage(b); break;  // the real shell
         }
         b.state = 2;
         break;
@@ -82,7 +82,7 @@ void StraightShell(Game& g, EnemyBullet& b) {
 void AcceleratingShell(Game& g, EnemyBullet& b) {
     switch (b.state) {
     case 1:
-        RequestSound(g, 20);
+        RequestSound(g, kSoundShellLight);
         b.circleRadius[0] = 3;
         b.damage = 45;
         b.acceleration = b.speed / 100;
@@ -107,7 +107,7 @@ namespace {
 void Mine(Game& g, EnemyBullet& b) {
     switch (b.state) {
     case 1:
-        RequestSound(g, 22);
+        RequestSound(g, kSoundShellHeavy);
         b.circleRadius[0] = 10;
         b.damage = 68;
         b.acceleration = b.speed / 60;
@@ -150,11 +150,11 @@ void Mine(Game& g, EnemyBullet& b) {
 // they cover on every frame, the tank once.
 void Blast(Game& g, EnemyBullet& b) {
     double a = 0, end = 0;
-    int sound = 27;
+    SoundId sound = kSoundBlast;
     switch (b.type) {
-    case kBulletBlastSmall: a = 10, end = 100, sound = 26; break;
+    case kBulletBlastSmall: a = 10, end = 100, sound = kSoundMine; break;
     case kBulletBlastLarge: a = 30, end = 300; break;
-    case kBulletGrenadeBlast: a = b.baseSpeed / 10, end = b.baseSpeed, sound = 25; break;
+    case kBulletGrenadeBlast: a = b.baseSpeed / 10, end = b.baseSpeed, sound = kSoundGrenadeBurst; break;
     default: a = 17.5, end = 175; break;  // the medium blast
     }
     if (b.state == 1) {
@@ -194,7 +194,7 @@ void Blast(Game& g, EnemyBullet& b) {
 // shape's range, and bursts there into a blast that also hurts enemies.
 void LobbedGrenade(Game& g, EnemyBullet& b, const LobShape& shape) {
     if (b.state == 1) {
-        RequestSound(g, 24);
+        RequestSound(g, kSoundGrenadeLaunch);
         b.terrainMode = 0;
         b.harmful = 0;
         b.circleRadius[0] = 1;

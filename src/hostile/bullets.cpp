@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kAlarmSound = 48;
 
 bool HostGone(const Game& g, const EnemyBullet& b) {
     if (b.hostPart < 0) return false;
@@ -31,7 +30,7 @@ void AlarmStep(Game& g) {
     if (flag > 0) {
         if (g.hud.warningMessageTimer < 0) g.hud.warningMessageTimer = 300;
         t.alarmFrames += 1;
-        if (t.alarmFrames == 1) RequestSound(g, kAlarmSound);
+        if (t.alarmFrames == 1) RequestSound(g, kSoundAlarm);
         const double limit = g.progress.difficulty <= 1 ? 384 : 512;
         const double dx = tank.x - t.alarmX, dy = tank.y - t.alarmY;
         if (dx * dx + dy * dy > limit * limit) flag = 0;

@@ -56,12 +56,12 @@ void RunFortressLaser(Game& g, EnemyPart& p, int index, Enemy& host) {
             stop = 0;
         } else {
             if (countdown == kCountdown) {
-                RequestSound(g, 28);
+                RequestSound(g, kSoundBeamCharge);
                 SpawnPartLaser(g, p, index, 0, kMuzzle);
             }
             if (countdown == kBeamAt) {
                 stop = 1;
-                RequestSound(g, 30);
+                RequestSound(g, kSoundBeamHeavy);
                 SpawnPartLaser(g, p, index, 16, kMuzzle);
             }
             countdown -= 1;

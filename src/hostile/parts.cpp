@@ -107,7 +107,7 @@ void UpdatePart(Game& g, int index) {
 void DamagePart(Game& g, int index, int amount) {
     EnemyPart& p = g.enemyParts.slots[index];
     p.hitPoints -= amount;
-    RequestSound(g, 15);
+    RequestSound(g, kSoundHit);
     if (p.hitPoints > 0) {
         p.flash = 128;
         return;

@@ -28,8 +28,6 @@ constexpr int kLaserBeamAt = 50;
 constexpr int kLaserWidth = 16;
 constexpr double kLaserMuzzle = 48;
 constexpr double kLaserMuzzleSide = 10;
-constexpr int kSoundCharge = 28;
-constexpr int kSoundBeam = 29;
 constexpr int kSwingRest = 256;
 constexpr int kDomeShutCell = 7;  // the lower copy: the ring round the hole, never opening
 constexpr int kDomeDust = 20;     // effect kind thrown up round a dome as it starts to open
@@ -151,7 +149,7 @@ void RunTwinLaser(Game& g, EnemyPart& p, int index, Enemy& host) {
     }
     // Both lines and both beams last the whole countdown; the beams fade out with it.
     if (countdown == kLaserCountdown) {
-        RequestSound(g, kSoundCharge);
+        RequestSound(g, kSoundBeamCharge);
         if (!g.stage.cleared) SpawnTwinLasers(g, p, index, 0);
     }
     if (countdown == kLaserBeamAt) {

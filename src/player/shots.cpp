@@ -182,7 +182,7 @@ void UpdateFlail(Game& g, PlayerShot& s) {
         if (std::max(0, PadSlotHold(g, g.settings.padBinding[kPadShot])) >= 1) {
             phase = 0;
             s.speed = v;
-            RequestSound(g, 10);
+            RequestSound(g, kSoundCannon4);
         } else {
             phase = 80;
         }
@@ -226,7 +226,7 @@ void SetUp(Game& g, int slot) {
         s.drawRadius = 16;
         s.endsOnHit = s.canHit = 1;
         s.overlay = 0;
-        RequestSound(g, 7);
+        RequestSound(g, kSoundCannon1);
         break;
     }
     case kShotSpread: {
@@ -238,7 +238,7 @@ void SetUp(Game& g, int slot) {
         s.killRadius = 64;
         s.drawRadius = 16;
         s.overlay = 1;
-        RequestSound(g, 8);
+        RequestSound(g, kSoundCannon2);
         break;
     }
     case kShotDisc: {
@@ -253,7 +253,7 @@ void SetUp(Game& g, int slot) {
         s.flashFrame = kNoFlash;
         s.killRadius = 64;
         s.drawRadius = 16;
-        RequestSound(g, 11);
+        RequestSound(g, kSoundCannon5);
         break;
     }
     case kShotGrenade: {
@@ -270,7 +270,7 @@ void SetUp(Game& g, int slot) {
         s.scale = level * 2 + 68;
         s.tintLevel = int16_t(level);
         s.killRadius = s.drawRadius = 128;
-        RequestSound(g, 9);
+        RequestSound(g, kSoundCannon3);
         break;
     }
     case kShotGrenadeBlast: {
@@ -287,7 +287,7 @@ void SetUp(Game& g, int slot) {
         s.drawRadius = 256;
         s.flashFrame = kNoFlash;
         SetCentreCircle(s, 25 * 70 / 100);
-        RequestSound(g, 12);
+        RequestSound(g, kSoundGrenadeThrow);
         break;
     }
     case kShotFlail: {
@@ -306,7 +306,7 @@ void SetUp(Game& g, int slot) {
         s.aux[2] = level * 0.32 + 6.4;
         s.aux[3] = 0;
         s.speed = s.aux[2];
-        RequestSound(g, 10);
+        RequestSound(g, kSoundCannon4);
         break;
     }
     case kShotSizedBlast: SetUpExpandingBlast(s, s.moveAngle / 10.0, s.moveAngle); break;

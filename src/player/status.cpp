@@ -54,7 +54,7 @@ bool SwitchToNextCrew(Game& g, bool forced) {
     const int slot = NextLivingCrewSlot(g);
     if (slot < 0) return false;
     s.switchDelay = int16_t(SwitchDelayOf(g.progress.crew[slot]));
-    RequestSound(g, 38);
+    RequestSound(g, kSoundCrewChange);
     s.incomingSlot = int16_t(slot);
     if (forced) {
         // The next tank update makes the incoming crew member current at once.
@@ -77,7 +77,7 @@ void DamagePlayer(Game& g, int n) {
     }
     const PlayerTank& t = g.player.tank;
     s.stageDamage += h;
-    RequestSound(g, 5);
+    RequestSound(g, kSoundTankHit);
     StartScreenShake(g.camera, 16);
     ExplosionSmall(g, t.x, t.y);
     s.invulnerability = 16;

@@ -66,7 +66,7 @@ void WeaponChange(Game& g) {
     s.switchDelay = int16_t(SwitchDelayOf(g.progress.crew[slot]));
     s.incomingSlot = int16_t(slot);
     s.portraitStep = 1;
-    RequestSound(g, 38);
+    RequestSound(g, kSoundCrewChange);
     ClearGrenadeMessages(g.player.weapons);
 }
 

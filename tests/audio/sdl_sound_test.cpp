@@ -34,21 +34,21 @@ TEST_F(SdlSound, TheWholeBankLoadsAndARequestedEffectPlays) {
         if (id == 31 || (id >= 34 && id <= 36)) continue;
         EXPECT_GT(g->sound.seHandle[id], 0) << id;
     }
-    RequestSound(*g, 27);
-    EXPECT_FALSE(SoundPlaying(*g, 27));
+    RequestSound(*g, kSoundBlast);
+    EXPECT_FALSE(SoundPlaying(*g, kSoundBlast));
     FlushSoundRequests(*g);
-    EXPECT_TRUE(SoundPlaying(*g, 27));
+    EXPECT_TRUE(SoundPlaying(*g, kSoundBlast));
     StopAllSounds(*g);
-    EXPECT_FALSE(SoundPlaying(*g, 27));
+    EXPECT_FALSE(SoundPlaying(*g, kSoundBlast));
 }
 
 TEST_F(SdlSound, TheEngineWaitsForTheStopNoiseBeforeIdling) {
     EngineIdle(*g);
-    EXPECT_TRUE(SoundPlaying(*g, 14));
+    EXPECT_TRUE(SoundPlaying(*g, kSoundEngineStop));
     EngineIdle(*g);
     EXPECT_EQ(g->sound.engineState, kEngineStopping);  // the noise is half a second long
     StopEngineSounds(*g);
-    EXPECT_FALSE(SoundPlaying(*g, 14));
+    EXPECT_FALSE(SoundPlaying(*g, kSoundEngineStop));
 }
 
 TEST_F(SdlSound, StageSoundsAndMusicLoadAndPlay) {
@@ -70,9 +70,9 @@ TEST_F(SdlSound, MusicStreamsBesideTheEffectsAndEndsWithItsHandle) {
     ASSERT_GT(music, 0);
     PlayMusicSlot(*g, 0);
     // Effects play over the music and stopping every effect leaves the music going.
-    RequestSound(*g, 27);
+    RequestSound(*g, kSoundBlast);
     FlushSoundRequests(*g);
-    EXPECT_TRUE(SoundPlaying(*g, 27));
+    EXPECT_TRUE(SoundPlaying(*g, kSoundBlast));
     StopAllSounds(*g);
     EXPECT_TRUE(kit.IsSoundPlaying(music));
     // A new volume reaches the stream that is playing.

@@ -28,16 +28,16 @@ TEST(SoundBank, LoadsTheCommonEffectsAndSetsTheirVolume) {
 TEST(SoundBank, ManyRequestsInOneFramePlayOnceAndTheCoolDownDropsRepeats) {
     SoundFixture f;
     LoadSoundBank(f.g);
-    for (int i = 0; i < 5; ++i) RequestSound(f.g, 16);  // five enemies die together
+    for (int i = 0; i < 5; ++i) RequestSound(f.g, kSoundDeathSmall);  // five enemies die together
     FlushSoundRequests(f.g);
     EXPECT_EQ(f.PlaysOf(kEnemyDeath), 1);
     // Another death within the next 7 frames is not heard; the 8th frame after is.
     for (int frame = 1; frame < 8; ++frame) {
-        RequestSound(f.g, 16);
+        RequestSound(f.g, kSoundDeathSmall);
         FlushSoundRequests(f.g);
     }
     EXPECT_EQ(f.PlaysOf(kEnemyDeath), 1);
-    RequestSound(f.g, 16);
+    RequestSound(f.g, kSoundDeathSmall);
     FlushSoundRequests(f.g);
     EXPECT_EQ(f.PlaysOf(kEnemyDeath), 2);
 }
@@ -47,7 +47,7 @@ TEST(SoundBank, TheFifthCannonWaitsSixteenFrames) {
     LoadSoundBank(f.g);
     int heard = 0;
     for (int frame = 0; frame < 32; ++frame) {
-        RequestSound(f.g, 11);
+        RequestSound(f.g, kSoundCannon5);
         FlushSoundRequests(f.g);
         heard = f.PlaysOf(kDiscShot);
         if (frame == 15) {
@@ -60,10 +60,10 @@ TEST(SoundBank, TheFifthCannonWaitsSixteenFrames) {
 TEST(SoundBank, APlayingEffectRestartsInsteadOfOverlapping) {
     SoundFixture f;
     LoadSoundBank(f.g);
-    RequestSound(f.g, 15);
+    RequestSound(f.g, kSoundHit);
     FlushSoundRequests(f.g);
     for (int i = 0; i < 8; ++i) FlushSoundRequests(f.g);
-    RequestSound(f.g, 15);
+    RequestSound(f.g, kSoundHit);
     FlushSoundRequests(f.g);
     ASSERT_EQ(f.kit.stops.size(), 1u);
     EXPECT_EQ(f.kit.stops[0], "data/se/hit.wav");
@@ -74,12 +74,12 @@ TEST(SoundBank, APlayingEffectRestartsInsteadOfOverlapping) {
 TEST(SoundBank, WithEffectsMutedRequestsStartTheCoolDownButPlayNothing) {
     SoundFixture f(0);
     LoadSoundBank(f.g);
-    RequestSound(f.g, 16);
-    EXPECT_EQ(f.g.sound.seCoolDown[16], 8);
+    RequestSound(f.g, kSoundDeathSmall);
+    EXPECT_EQ(f.g.sound.seCoolDown[kSoundDeathSmall], 8);
     FlushSoundRequests(f.g);
     EXPECT_TRUE(f.kit.plays.empty());
-    EXPECT_EQ(f.g.sound.seRequest[16], 0);
-    EXPECT_EQ(f.g.sound.seCoolDown[16], 7);
+    EXPECT_EQ(f.g.sound.seRequest[kSoundDeathSmall], 0);
+    EXPECT_EQ(f.g.sound.seCoolDown[kSoundDeathSmall], 7);
     // Raising the volume mid-way does not bring the dropped request back.
     f.g.settings.seVolume = 100;
     FlushSoundRequests(f.g);
@@ -91,9 +91,9 @@ TEST(SoundBank, MissingFilesAndOutOfRangeIdsPlayNothing) {
     f.kit.missing.insert("data/se/hit.wav");
     LoadSoundBank(f.g);
     EXPECT_EQ(f.Handle(15), -1);
-    RequestSound(f.g, 15);
-    RequestSound(f.g, -1);
-    RequestSound(f.g, 57);
+    RequestSound(f.g, kSoundHit);
+    RequestSound(f.g, SoundId(-1));
+    RequestSound(f.g, SoundId(kSoundEffects));
     FlushSoundRequests(f.g);
     EXPECT_TRUE(f.kit.plays.empty());
 }
