@@ -18,6 +18,7 @@
 #include "hostile/part_state.h"
 #include "persist/balance_table.h"
 #include "persist/collection.h"
+#include "persist/kept_files.h"
 #include "persist/settings.h"
 #include "player/player_state.h"
 #include "stage/camera.h"
@@ -45,6 +46,7 @@ struct Game {
     Settings settings;
     BalanceTable balance;
     Collection collection;   // enemy vehicles met, for the museum
+    KeptFiles keptFiles;     // settings and records that could not be read: not written over
 
     // audio
     SoundState sound;

@@ -390,7 +390,8 @@ std::string CheckCollectionFile(const std::filesystem::path& folder, const Game*
     for (int i = 0; i < kCollectionEntries; ++i) {
         long long v = 0;
         if (!(in >> v)) return "zukan.dat: fewer than 26 entries";
-        whole += (i ? " " : "") + std::to_string(v);
+        if (i > 0) whole += ' ';
+        whole += std::to_string(v);
     }
     if (text != whole + "\n") return "zukan.dat: not one whole line of 26 entries";
     if (saved) {

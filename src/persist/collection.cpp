@@ -5,6 +5,7 @@
 
 #include "game/game.h"
 #include "core/atomic_file.h"
+#include "persist/kept_files.h"
 
 namespace {
 
@@ -25,20 +26,24 @@ void LoadCollection(Collection& c, const std::string& path) {
     }
 }
 
-void LoadCollection(Game& g) { LoadCollection(g.collection, kCollectionPath); }
+void LoadCollection(Game& g) {
+    LoadCollection(g.collection, kCollectionPath);
+    KeepIfUnreadable(g.keptFiles, kCollectionPath, CollectionLine(g.collection));
+}
 
-bool SaveCollection(const Collection& c, const std::string& path) {
+std::string CollectionLine(const Collection& c) {
     // Numbers separated by single spaces, one line.
     std::string line;
     for (int i = 0; i < kCollectionEntries; ++i) {
         if (i > 0) line += ' ';
         line += std::to_string(c.entries[i]);
     }
-    line += '\n';
-    return WriteFileWhole(path, line);
+    return line + '\n';
 }
 
-void SaveCollection(Game& g) { SaveCollection(g.collection, kCollectionPath); }
+bool SaveCollection(const Collection& c, const std::string& path) { return WriteFileWhole(path, CollectionLine(c)); }
+
+void SaveCollection(Game& g) { WriteUnlessKept(g.keptFiles, kCollectionPath, CollectionLine(g.collection)); }
 
 void MarkCollected(Collection& c, int entry) {
     if (entry >= 0 && entry < kCollectionEntries) c.entries[entry] = kCollected;

@@ -27,7 +27,9 @@ void LoadCollection(Collection& c, const std::string& path);
 void LoadCollection(Game& g);
 // The entries on one line separated by spaces, then a line feed, written whole. False
 // when the write failed (the old file stays).
+std::string CollectionLine(const Collection& c);
 bool SaveCollection(const Collection& c, const std::string& path);
+// The game's own: a collection file that could not be read is not written back unchanged.
 void SaveCollection(Game& g);
 // Marks an entry collected; entries outside the 26 are ignored.
 void MarkCollected(Collection& c, int entry);

@@ -39,6 +39,6 @@ bool ReadRecordInt(const std::string& path, int32_t& out) {
     return true;
 }
 
-bool WriteRecordInt(const std::string& path, int64_t value) {
-    return WriteFileWhole(path, std::to_string(value) + "\n");
-}
+std::string RecordIntLine(int64_t value) { return std::to_string(value) + "\n"; }
+
+bool WriteRecordInt(const std::string& path, int64_t value) { return WriteFileWhole(path, RecordIntLine(value)); }

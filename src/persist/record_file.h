@@ -22,5 +22,6 @@ RecordValues ReadRecordValues(const std::string& path, int maxValues);
 // The first integer of a one-value record, when it opened, holds one and fits 32 bits.
 bool ReadRecordInt(const std::string& path, int32_t& out);
 
-// Writes "<value>\n" through a temporary file renamed over the old one.
+// "<value>\n", and that written through a temporary file renamed over the old one.
+std::string RecordIntLine(int64_t value);
 bool WriteRecordInt(const std::string& path, int64_t value);

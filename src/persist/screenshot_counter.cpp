@@ -1,6 +1,7 @@
 #include "persist/screenshot_counter.h"
 
 #include "game/game.h"
+#include "persist/kept_files.h"
 #include "persist/record_file.h"
 
 namespace {
@@ -17,6 +18,11 @@ bool SaveScreenshotCounter(int32_t counter, const std::string& folder) {
     return WriteRecordInt(ScreenshotCounterPath(folder), counter);
 }
 
-void LoadScreenshotCounter(Game& g) { LoadScreenshotCounter(g.frame.screenshotCounter, kGameFolder); }
+void LoadScreenshotCounter(Game& g) {
+    LoadScreenshotCounter(g.frame.screenshotCounter, kGameFolder);
+    KeepIfUnreadable(g.keptFiles, ScreenshotCounterPath(kGameFolder), RecordIntLine(g.frame.screenshotCounter));
+}
 
-void SaveScreenshotCounter(Game& g) { SaveScreenshotCounter(g.frame.screenshotCounter, kGameFolder); }
+void SaveScreenshotCounter(Game& g) {
+    WriteUnlessKept(g.keptFiles, ScreenshotCounterPath(kGameFolder), RecordIntLine(g.frame.screenshotCounter));
+}

@@ -36,8 +36,8 @@ void ReadInto(T& field, const std::string& path, T fallback) {
     field = ReadValue<T>(path).value_or(fallback);
 }
 
-bool WriteValue(const std::string& path, long long v) {
-    return WriteFileWhole(path, std::to_string(v) + "\n");
+bool WriteValue(const FileWriter& write, const std::string& path, long long v) {
+    return write(path, std::to_string(v) + "\n");
 }
 
 std::string PadFile(int i) { return "confPad" + std::to_string(i) + ".dat"; }
@@ -70,22 +70,33 @@ void LoadSettings(Settings& s, const std::string& folder) {
     s.rumble = ReadValue<int32_t>(PathOf(folder, "rumble.dat")).value_or(kDefaultRumble) != 0 ? 1 : 0;
 }
 
-void LoadSettings(Game& g) { LoadSettings(g.settings, kGameFolder); }
-
-bool SaveDisplayCode(const Settings& s, const std::string& folder) {
-    return WriteValue(PathOf(folder, "screen.dat"), EncodeDisplayCode(s));
+void LoadSettings(Game& g) {
+    LoadSettings(g.settings, kGameFolder);
+    // What would be written now is what a file that cannot be read keeps unless it changes.
+    SaveSettings(g.settings, kGameFolder, [&g](const std::string& path, const std::string& content) {
+        KeepIfUnreadable(g.keptFiles, path, content);
+        return true;
+    });
 }
 
-bool SaveSettings(const Settings& s, const std::string& folder) {
+bool SaveDisplayCode(const Settings& s, const std::string& folder, const FileWriter& write) {
+    return WriteValue(write, PathOf(folder, "screen.dat"), EncodeDisplayCode(s));
+}
+
+bool SaveSettings(const Settings& s, const std::string& folder, const FileWriter& write) {
     bool ok = true;
-    ok &= WriteValue(PathOf(folder, "volumese.dat"), s.seVolume);
-    ok &= WriteValue(PathOf(folder, "volumemusic.dat"), s.musicVolume);
-    ok &= SaveDisplayCode(s, folder);
-    ok &= WriteValue(PathOf(folder, "mouse.dat"), s.mouseSensitivity);
-    for (int i = 0; i < 5; ++i) ok &= WriteValue(PathOf(folder, PadFile(i)), s.padBinding[i]);
-    for (int i = 0; i < 7; ++i) ok &= WriteValue(PathOf(folder, KeyFile(i)), s.keyBinding[i]);
-    ok &= WriteValue(PathOf(folder, "rumble.dat"), s.rumble);
+    ok &= WriteValue(write, PathOf(folder, "volumese.dat"), s.seVolume);
+    ok &= WriteValue(write, PathOf(folder, "volumemusic.dat"), s.musicVolume);
+    ok &= SaveDisplayCode(s, folder, write);
+    ok &= WriteValue(write, PathOf(folder, "mouse.dat"), s.mouseSensitivity);
+    for (int i = 0; i < 5; ++i) ok &= WriteValue(write, PathOf(folder, PadFile(i)), s.padBinding[i]);
+    for (int i = 0; i < 7; ++i) ok &= WriteValue(write, PathOf(folder, KeyFile(i)), s.keyBinding[i]);
+    ok &= WriteValue(write, PathOf(folder, "rumble.dat"), s.rumble);
     return ok;
 }
 
-void SaveSettings(Game& g) { SaveSettings(g.settings, kGameFolder); }
+void SaveSettings(Game& g) {
+    SaveSettings(g.settings, kGameFolder, [&g](const std::string& path, const std::string& content) {
+        return WriteUnlessKept(g.keptFiles, path, content);
+    });
+}

@@ -3,7 +3,9 @@
 // volumes, display, mouse and bindings, and "rumble.dat" for the pad's rumble.
 #include <string>
 
+#include "core/atomic_file.h"
 #include "core/settings_values.h"
+#include "persist/kept_files.h"
 
 struct Game;
 
@@ -13,8 +15,9 @@ struct Game;
 void LoadSettings(Settings& s, const std::string& folder);
 void LoadSettings(Game& g);
 
-// Write every settings file whole into `folder`. Returns false when any write failed
-// (the file keeps its old content then).
-bool SaveSettings(const Settings& s, const std::string& folder);
-bool SaveDisplayCode(const Settings& s, const std::string& folder);
+// Write every settings file whole into `folder` through `write`. Returns false when any
+// write failed (the file keeps its old content then).
+bool SaveSettings(const Settings& s, const std::string& folder, const FileWriter& write = WriteFileWhole);
+bool SaveDisplayCode(const Settings& s, const std::string& folder, const FileWriter& write = WriteFileWhole);
+// The game's own: a settings file that could not be read is not written back unchanged.
 void SaveSettings(Game& g);
