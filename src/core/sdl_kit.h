@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/kit.h"
+#include "core/mix_limiter.h"
 #include "core/text_files.h"
 
 // The folder the running executable lives in (empty when the system cannot tell).
@@ -175,6 +176,12 @@ private:
     void FreeSound(int h, Sound& s);
     void OpenAudio();
     void CloseAudio();
+    // sdl_kit_limiter.cpp
+    void StartMixLimiter();
+    void StopMixLimiter();
+    static void LimitMixCallback(void* kit, Uint8* stream, int bytes);
+    // The music stream's mixer volume (0..128) with the headroom the chunks have.
+    int MusicStreamVolume(int mixerVolume) const;
 
     // platform
     bool initialised_ = false;
@@ -222,6 +229,9 @@ private:
     std::vector<int> freeSounds_;
     uint32_t playSerial_ = 0;  // orders voices by when they started
     int musicPlaying_ = -1;    // the music handle last started on the mixer's one stream
+    MixLimiter limiter_;       // used by the audio thread only
+    int mixRate_ = 0, mixChannels_ = 0;
+    bool limiting_ = false;
 
     // files and misc
     TextFiles files_;

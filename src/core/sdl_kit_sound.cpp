@@ -35,6 +35,7 @@ void SdlKit::OpenAudio() {
         return;
     }
     Mix_AllocateChannels(kMixerChannels);
+    StartMixLimiter();
     audioOpen_ = true;
 }
 
@@ -42,6 +43,7 @@ void SdlKit::CloseAudio() {
     if (!audioOpen_) return;
     Mix_HaltMusic();
     musicPlaying_ = -1;
+    StopMixLimiter();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -103,7 +105,7 @@ void SdlKit::PlaySound(int h, int mode, bool) {
     if (!s) return;
     if (s->music) {
         // From the start, like a chunk; the volume is the stream's, so it is set again.
-        Mix_VolumeMusic(MixerVolume(s->volume));
+        Mix_VolumeMusic(MusicStreamVolume(MixerVolume(s->volume)));
         musicPlaying_ = Mix_PlayMusic(s->music, mode == 3 ? -1 : 1) == 0 ? h : -1;
         return;
     }
@@ -152,7 +154,7 @@ void SdlKit::SetSoundVolume(int volume, int h) {
     if (!s) return;
     s->volume = volume < 0 ? 0 : volume > 255 ? 255 : volume;
     if (s->chunk) Mix_VolumeChunk(s->chunk, MixerVolume(s->volume));
-    if (s->music && h == musicPlaying_) Mix_VolumeMusic(MixerVolume(s->volume));
+    if (s->music && h == musicPlaying_) Mix_VolumeMusic(MusicStreamVolume(MixerVolume(s->volume)));
 }
 
 void SdlKit::DeleteAllSounds() {

@@ -75,9 +75,9 @@ TEST_F(SdlSound, MusicStreamsBesideTheEffectsAndEndsWithItsHandle) {
     EXPECT_TRUE(SoundPlaying(*g, kSoundBlast));
     StopAllSounds(*g);
     EXPECT_TRUE(kit.IsSoundPlaying(music));
-    // A new volume reaches the stream that is playing.
+    // A new volume reaches the stream that is playing, less the mix's headroom.
     kit.SetSoundVolume(51, music);
-    EXPECT_EQ(Mix_VolumeMusic(-1), 51 * MIX_MAX_VOLUME / 255);
+    EXPECT_EQ(Mix_VolumeMusic(-1), WithMixHeadroom(51 * MIX_MAX_VOLUME / 255));
     // Freeing the piece stops it: nothing is left on the stream.
     kit.DeleteHandle(music);
     g->sound.musicHandle[0] = 0;

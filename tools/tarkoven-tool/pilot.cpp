@@ -7,7 +7,7 @@
 //       plays the stored script and writes the whole run as a replay, with the home
 //       folder it starts from (a saved game of the stage in every slot), so that
 //       `tarkoven-tool replay FILE.replay --home HOME` plays it again;
-//   tarkoven-tool pilot SCRIPT --shots DIR [--every N] [--game DIR]
+//   tarkoven-tool pilot SCRIPT --shots DIR [--every N] [--listen] [--game DIR]
 //       plays the stored script in a window (or headless without a display) and saves
 //       every Nth frame of the stage (default 60) as DIR/stageNNNNN.png, to look at.
 //
@@ -38,7 +38,7 @@ int Usage() {
     fprintf(stderr,
             "usage: tarkoven-tool pilot SCRIPT --record [--trace] [--game DIR]\n"
             "       tarkoven-tool pilot SCRIPT --out FILE.replay --home HOME [--game DIR]\n"
-            "       tarkoven-tool pilot SCRIPT --shots DIR [--every N] [--game DIR]\n");
+            "       tarkoven-tool pilot SCRIPT --shots DIR [--every N] [--listen] [--game DIR]\n");
     return 2;
 }
 
@@ -75,15 +75,17 @@ private:
 };
 
 // Plays a stored script and saves pictures of the stage along the way.
+// With `listen` the run keeps the frame time and plays its sound on the audio driver the
+// environment names (SDL_AUDIODRIVER=disk writes it to a file to measure).
 int PlayWithShots(const fs::path& game, const fs::path& home, const PilotStage& s, ScriptedInput& input,
-                  const fs::path& dir, int every) {
+                  const fs::path& dir, int every, bool listen) {
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (!getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (!listen) setenv("SDL_AUDIODRIVER", "dummy", 1);
     ShotKit kit;
     VirtualClock clock;
-    kit.SetClock(&clock);
+    if (!listen) kit.SetClock(&clock);
     kit.dir = fs::absolute(dir);
     kit.every = every;
     const PilotRun run = RunPilot(game / "data", home, s, [&](const Game&, int frame) {
@@ -100,7 +102,7 @@ int PlayWithShots(const fs::path& game, const fs::path& home, const PilotStage& 
 int RunPilotVerb(int argc, char** argv) {
     if (argc < 2) return Usage();
     const std::string script = argv[1];
-    bool record = false, trace = false;
+    bool record = false, trace = false, listen = false;
     fs::path game = DefaultGameFolder(), out, home, shots;
     int every = 60;
     for (int i = 2; i < argc; ++i) {
@@ -117,6 +119,8 @@ int RunPilotVerb(int argc, char** argv) {
             home = argv[++i];
         } else if (a == "--shots" && i + 1 < argc) {
             shots = argv[++i];
+        } else if (a == "--listen") {
+            listen = true;
         } else if (a == "--every" && i + 1 < argc) {
             every = std::max(1, atoi(argv[++i]));
         } else {
@@ -145,7 +149,7 @@ int RunPilotVerb(int argc, char** argv) {
         ScriptedInput input;
         std::string error;
         const bool parsed = ParseScript(script, input, &error);
-        const int rc = parsed ? PlayWithShots(game, home, s, input, shots, every) : 1;
+        const int rc = parsed ? PlayWithShots(game, home, s, input, shots, every, listen) : 1;
         if (!parsed) fprintf(stderr, "pilot: %s: %s\n", script.c_str(), error.c_str());
         fs::remove_all(home, ec);
         return rc;
