@@ -1,5 +1,7 @@
 // The load screen (from the title's LOAD entry) and the save prompt (before every stage
 // from the second on).
+#include <cstring>
+
 #include "audio/sound.h"
 #include "core/bitmap_text.h"
 #include "core/frame.h"
@@ -26,6 +28,7 @@ void EndFrame(Game& g) {
 uint8_t RunLoadScreen(Game& g, uint8_t& backToTitle) {
     SlotList list;
     StartSlotList(g, list);
+    list.title = "LOAD GAME";
     backToTitle = 0;
     SaveScreenImages im;
     LoadSaveScreenImages(g, im, false);
@@ -83,9 +86,17 @@ int16_t AskQuestion(Game& g, const SaveScreenImages& im, const char* question, i
     return choice;
 }
 
-void SaveInto(Game& g, SlotList& list, int slot) {
-    SaveSlot(g, slot);
+// Whether the slot's file was written.
+bool SaveInto(Game& g, SlotList& list, int slot) {
+    const bool saved = SaveSlot(g, slot);
     RefreshSlotSummaries(g, list.slots);
+    return saved;
+}
+
+// Whether the save went through, at the right of the title band while the list shows.
+void DrawSaveResult(Game& g, bool saved) {
+    const char* text = saved ? "SAVED" : "COULD NOT SAVE";
+    DrawBigText(g, 618 - 16 * int(std::strlen(text)), 16, text, true);
 }
 
 }  // namespace
@@ -94,6 +105,7 @@ uint8_t RunSavePrompt(Game& g, uint8_t& backToTitle) {
     backToTitle = 0;
     SlotList list;
     StartSlotList(g, list);
+    list.title = "SAVE GAME";
     SaveScreenImages im;
     LoadSaveScreenImages(g, im, true);
 
@@ -101,14 +113,16 @@ uint8_t RunSavePrompt(Game& g, uint8_t& backToTitle) {
     int16_t choice = 0;  // YES
     int slot = -1;       // the slot chosen in the list
     int savedFrames = 0;
+    bool saved = false;
     uint8_t quit = 0;
     for (;;) {
         bool finish = false;
         const SavePhase before = phase;
         if (phase == kAsk || phase == kOverwrite) {
             ReadMenuInput(g);
-            // The list stays behind the question, dimmed while it is asked first.
-            DrawSlotScreen(g, list, im, -1, false);
+            // The list stays behind the question, dimmed while it is asked first; the
+            // overwrite question shows the row it asks about.
+            DrawSlotScreen(g, list, im, phase == kOverwrite ? slot : -1, false);
             if (phase == kAsk) {
                 g.kit.SetBlendMode(1, 140);
                 g.kit.DrawRect(0, 0, 640, 480, Kit::MakeColor(0, 0, 0), true);
@@ -123,7 +137,7 @@ uint8_t RunSavePrompt(Game& g, uint8_t& backToTitle) {
                     if (phase == kAsk) {
                         phase = kChooseSlot;
                     } else {
-                        SaveInto(g, list, slot);
+                        saved = SaveInto(g, list, slot);
                         phase = kSaved;
                     }
                 } else if ((confirm && choice == 1) || WeaponChangePressed(g)) {
@@ -147,8 +161,9 @@ uint8_t RunSavePrompt(Game& g, uint8_t& backToTitle) {
                     if (list.slots.slot[slot].used) {
                         phase = kOverwrite;
                         choice = 0;
+                        list.listTop = ListTopClearOfQuestion(slot, list.listTop);
                     } else {
-                        SaveInto(g, list, slot);
+                        saved = SaveInto(g, list, slot);
                         phase = kSaved;
                     }
                 }
@@ -156,6 +171,7 @@ uint8_t RunSavePrompt(Game& g, uint8_t& backToTitle) {
         } else {
             ReadInput(g);
             DrawSlotScreen(g, list, im, slot, false);
+            DrawSaveResult(g, saved);
             if (++savedFrames >= kSavedFrames) finish = true;
         }
 

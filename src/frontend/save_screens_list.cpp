@@ -118,6 +118,7 @@ void DrawSlotScreen(Game& g, const SlotList& list, const SaveScreenImages& im, i
                     bool hovers) {
     Kit& kit = g.kit;
     kit.DrawImage(0, 0, im.background, false);
+    DrawBigTextAlt(g, 22, 16, list.title, true);
     DrawSlotList(g, list, im, list.listTop, selected);
     kit.DrawImage(kArrowX, kUpArrowY, im.up[hovers && list.upHover ? 1 : 0], true);
     kit.DrawImage(kArrowX, kDownArrowY, im.down[hovers && list.downHover ? 1 : 0], true);
@@ -127,6 +128,13 @@ void DrawSlotScreen(Game& g, const SlotList& list, const SaveScreenImages& im, i
 void DrawMenuPointer(Game& g, const SaveScreenImages& im, int frameCounter) {
     g.kit.DrawImageRotated(g.input.pointerX, g.input.pointerY, 1.0, 0.0,
                            im.pointer[(frameCounter / 4) % 4], true, false);
+}
+
+int ListTopClearOfQuestion(int slot, int top) {
+    const int row = slot - top;
+    if (row < 2 || row > 5) return top;
+    // Just under the list's head where the list can scroll that far, else near its foot.
+    return slot - 1 <= kLastListTop ? slot - 1 : slot - 6;
 }
 
 void EndSlotListFrame(SlotList& list) {

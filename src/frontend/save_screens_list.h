@@ -24,6 +24,7 @@ constexpr int kSlotRows = 8;
 constexpr int kLastListTop = kSaveSlotCount - kSlotRows;  // 52
 
 struct SlotList {
+    const char* title = "";  // what the screen does, in the title band
     SlotSummaries slots;
     int16_t selected = 0;  // slot 0..59, -1 none
     int listTop = 0;       // first slot shown, 0..52
@@ -47,6 +48,10 @@ void DrawSlotScreen(Game& g, const SlotList& list, const SaveScreenImages& im, i
 void DrawSlotList(Game& g, const SlotList& list, const SaveScreenImages& im, int top, int selected);
 // The menu pointer, animated, centred on the pointer position.
 void DrawMenuPointer(Game& g, const SaveScreenImages& im, int frameCounter);
+
+// The first slot to show so that `slot`'s row stays clear of the question box in the
+// middle of the list (rows 2 to 5 lie under it); `top` when it already is.
+int ListTopClearOfQuestion(int slot, int top);
 
 // Counts a frame of the list.
 void EndSlotListFrame(SlotList& list);

@@ -169,8 +169,8 @@ void RefreshSlotSummaries(SlotSummaries& list, const GameProgress& p, const std:
     }
 }
 
-void SaveSlot(Game& g, int slot) {
-    SaveSlot(g.progress, g.kit.GetLocalDateTime(), kGameFolder, slot);
+bool SaveSlot(Game& g, int slot) {
+    return SaveSlot(g.progress, g.kit.GetLocalDateTime(), kGameFolder, slot);
 }
 
 bool LoadSlot(Game& g, int slot) {

@@ -74,6 +74,7 @@ const char* SlotDifficultyName(const GameProgress& p, int difficulty);
 void RefreshSlotSummaries(SlotSummaries& list, const GameProgress& p, const std::string& folder);
 
 // The game's own slots under "Option".
-void SaveSlot(Game& g, int slot);
+// False when the slot's file could not be written.
+bool SaveSlot(Game& g, int slot);
 bool LoadSlot(Game& g, int slot);
 void RefreshSlotSummaries(Game& g, SlotSummaries& list);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 
 #include "core/frame.h"
@@ -13,6 +14,8 @@
 #include "frontend/scenes.h"
 #include "persist/save_slots.h"
 #include "player/player_state.h"
+#include "core/bitmap_text.h"
+#include "core/recording_kit.h"
 #include "scene_fixture.h"
 
 namespace {
@@ -91,6 +94,58 @@ TEST_F(SaveScreens, AUsedSlotAsksBeforeItIsOverwritten) {
     GameProgress p;
     ASSERT_TRUE(LoadSlot(p, "Option", 0));
     EXPECT_EQ(p.stage, 3);
+}
+
+TEST(SaveScreenList, TheOverwriteQuestionLeavesItsRowInSight) {
+    struct Case {
+        int slot, top, expectedTop;
+    };
+    // Rows 2..5 lie under the question box.
+    const Case cases[] = {{0, 0, 0},   {1, 0, 0},   {2, 0, 1},   {5, 0, 4},  {6, 0, 0},
+                          {7, 0, 0},   {20, 15, 19}, {53, 48, 52}, {57, 52, 51}, {59, 52, 52}};
+    for (const Case& c : cases) {
+        const int top = ListTopClearOfQuestion(c.slot, c.top);
+        EXPECT_EQ(top, c.expectedTop) << "slot " << c.slot << " from top " << c.top;
+        const int row = c.slot - top;
+        EXPECT_TRUE(row >= 0 && row < 8 && (row < 2 || row > 5)) << "slot " << c.slot;
+    }
+}
+
+// The save prompt says whether the slot's file was written.
+class SaveResult : public SceneTest<RecordingKit> {
+protected:
+    // The large-font text drawn on the title band's row at the right (y = 16).
+    std::string BandText() {
+        std::map<double, char> chars;
+        for (const auto& d : kit.draws) {
+            const std::string what = kit.What(d.handle);
+            if (d.y != 26 || d.x < 300 || what.rfind("data/font.png#", 0) != 0) continue;
+            chars[d.x] = char(std::stoi(what.substr(what.find('#') + 1)));
+        }
+        std::string text;
+        for (const auto& [x, c] : chars) text += c;
+        return text;
+    }
+};
+
+TEST_F(SaveResult, ASaveThatWentThroughSaysSoAndOneThatFailedSaysItCouldNot) {
+    for (bool blocked : {false, true}) {
+        SCOPED_TRACE(blocked ? "blocked" : "written");
+        NewScript();
+        kit.draws.clear();
+        std::filesystem::remove_all(SlotFile(0));
+        // A folder in the file's place: the slot cannot be written.
+        if (blocked) std::filesystem::create_directories(SlotFile(0));
+        LoadGlyphSheets(*g);
+        Taps(script, {3}, kKeyReturn);   // YES
+        Taps(script, {8}, kKeyReturn);   // the first slot
+        Taps(script, {14}, kKeyReturn);  // YES, should it ask to overwrite
+        script.HoldKey(300, 400, kKeyEscape);
+        uint8_t back = 0;
+        EXPECT_EQ(RunSavePrompt(*g, back), 0);
+        EXPECT_EQ(BandText(), blocked ? "COULD NOT SAVE" : "SAVED");
+        EXPECT_EQ(std::filesystem::is_regular_file(SlotFile(0)), !blocked);
+    }
 }
 
 TEST_F(SaveScreens, LoadingASlotFillsTheGame) {

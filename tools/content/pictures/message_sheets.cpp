@@ -139,18 +139,8 @@ void DrawSaveRowFrame(cairo_t* cr) {
     cairo_pattern_destroy(p);
     cairo_set_line_width(cr, 2);
     SetRgb(cr, pal::kAmber, 0.95);
+    // No marks inside the ends: the slot number and the score's last digit sit there.
     cairo_stroke(cr);
-    // Arrow marks at both ends.
-    for (int s = 0; s < 2; ++s) {
-        double x = s == 0 ? 6 : 602;
-        double d = s == 0 ? 1 : -1;
-        cairo_move_to(cr, x, 9);
-        cairo_line_to(cr, x + d * 7, 17);
-        cairo_line_to(cr, x, 25);
-        cairo_close_path(cr);
-    }
-    SetRgb(cr, pal::kAmber);
-    cairo_fill(cr);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ void Backdrop(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
-// Title band on the left; the up arrow sits at the top centre (304, 54).
+// Title band; the up arrow sits at the top centre (304, 54).
 void TitleBand(cairo_t* cr) {
     cairo_new_path(cr);
     cairo_rectangle(cr, 0, 8, 640, 36);
@@ -45,11 +45,8 @@ void TitleBand(cairo_t* cr) {
     cairo_rectangle(cr, 0, 42, 640, 2);
     SetRgb(cr, pal::kAmber, 0.8);
     cairo_fill(cr);
-    SelectFont(cr, 24, true);
-    OutlineText(cr, "FIELD RECORDS", 22, 35, Rgb8(255, 236, 190), pal::kInk, 2.5);
-    SelectFont(cr, 11, true);
-    const char* corps = "ARMOURED RECON CORPS";
-    OutlineText(cr, corps, 618 - TextWidth(cr, corps), 31, pal::kSand, pal::kInk, 1.5);
+    // The screen writes what it does on the band: LOAD GAME or SAVE GAME at the left,
+    // whether a save went through at the right.
 }
 
 void RightAligned(cairo_t* cr, const char* text, double right, double baseline) {
