@@ -81,10 +81,45 @@ Rgb WallTop(const ChipTheme& t, int x, int y) {
     return t.wall;
 }
 
+// A cast concrete block seen from above: a weathered top face of large slabs, its edges
+// toward the light catching it, and the faces turned away (south and east) showing as a
+// band of shadowed side wall; on snowy ground snow lies along the top.
+void DrawConcreteBlock(Canvas& cv, const ChipTheme& t, int mask, int shape, double round) {
+    const double side = 7;
+    const bool snowy = t.groundLook == GroundLook::Snow;
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            double px = x + 0.5, py = y + 0.5;
+            double d = PatchDepth(mask, shape, px, py, round);
+            if (d <= 0) continue;
+            double light = RimLight(mask, shape, px, py, round);
+            double n = PeriodicFbm(px, py, 211), h = Hash(x, y, 223);
+            Rgb top = Scale(Mix(t.wall, Hex(0xC8CCCC), 0.35), 0.9 + 0.14 * n + 0.05 * (h - 0.5));
+            // Slab joints at every cell edge, cut in: a dark groove with a lit lip.
+            if (x == 0 || y == 0) top = Scale(top, 0.78);
+            else if (x == 1 || y == 1) top = Scale(top, 1.06);
+            Rgb c = top;
+            if (snowy && light > 0.2 && d < 3.5 + 2 * PeriodicNoise(px, py, 8, 239)) {
+                c = Mix(top, Hex(0xF2F6FA), 0.85);  // snow lying along the ledge
+            } else if (light < -0.2 && d < side) {
+                // The side face: darkest at its foot, a light line where it meets the top.
+                double k = d / side;
+                c = Scale(t.wallDark, 0.72 + 0.3 * k + 0.04 * (h - 0.5));
+                if (d > side - 1) c = Scale(top, 1.12);
+            } else if (light > 0.2 && d < 2.5) {
+                c = Mix(top, Hex(0xF4F4EE), 0.55 * light);  // the lit edge
+            }
+            if (d < 1) c = Mix(c, Scale(t.wallDark, 0.6), 0.8);
+            cv.Set(x, y, c, std::clamp(d * 2, 0.0, 1.0));
+        }
+    }
+}
+
 void DrawWall(Canvas& cv, const ChipTheme& t, int mask, int shape) {
     const double bevel = 4;
     // A half keeps its sharp corners: the tank collides with exactly that triangle.
     const double round = shape == 1 ? 1.5 : 0;
+    if (t.wallLook == WallLook::Concrete) return DrawConcreteBlock(cv, t, mask, shape, round);
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
             double px = x + 0.5, py = y + 0.5;
@@ -373,7 +408,14 @@ void DrawRoof(Canvas& cv, const ChipTheme& t, int mask) {
             double light = RimLight(mask, 1, px, py, 0);
             if (pitched) {
                 double slope = std::clamp(1 - d / 14, 0.0, 1.0);
-                c = Scale(c, 1 + 0.22 * light * slope);
+                // Corrugated sheet on a snowy base: stronger relief, snow on the slopes
+                // toward the light, the eaves away from it in shadow.
+                bool sheet = t.roofLook == RoofLook::Corrugated;
+                c = Scale(c, 1 + (sheet ? 0.4 : 0.22) * light * slope);
+                if (sheet && t.groundLook == GroundLook::Snow && light > 0.1 && d > 2 &&
+                    d < 6 + 5 * PeriodicNoise(px, py, 8, 467))
+                    c = Mix(c, Hex(0xEEF2F6), 0.8);
+                if (sheet && light < -0.2 && d < 4) c = Scale(c, 0.72);
                 if (d < 1.5) c = Scale(t.roofEdge, 0.8);  // the eaves
             } else if (d < 3.5) {
                 c = Scale(t.roofEdge, 1.25 + 0.35 * light);
