@@ -67,6 +67,7 @@ bool ResetHeld(const Game& g) {
 
 void MenuPointerUpdate(Game& g) {
     InputState& in = g.input;
+    g.kit.SetMouseAiming(false);  // a menu pointer follows the hand on the shown picture
     const int oldX = in.pointerX, oldY = in.pointerY;
     int x = 0, y = 0;
     g.kit.GetMousePosition(&x, &y);
@@ -86,6 +87,9 @@ void MenuPointerUpdate(Game& g) {
 
 void AimPointerUpdate(Game& g) {
     InputState& in = g.input;
+    // From the next frame on the mouse's own motion aims (sensitivity 5: one picture
+    // pixel per mouse pixel), not the motion scaled to the window.
+    g.kit.SetMouseAiming(true);
     int x = 0, y = 0;
     g.kit.GetMousePosition(&x, &y);
     if (x == 240 && y == 240) {

@@ -13,7 +13,7 @@
 struct RawInput {
     uint8_t keys[256] = {};   // by DirectInput key code, 1 = held
     int mouseButtons = 0;     // 1 left, 2 right, 4 middle
-    int mouseDx = 0;          // pointer motion this frame, in picture pixels
+    int mouseDx = 0;          // pointer motion this frame, in picture pixels (aiming: mouse pixels)
     int mouseDy = 0;
     uint32_t padBits = 0;     // 1 down, 2 left, 4 right, 8 up, buttons from bit 4
     int stickX = 0;           // left stick, -1000..1000
@@ -119,6 +119,10 @@ public:
     virtual int GetMouseButtons() = 0;
     virtual void GetMousePosition(int* x, int* y) = 0;  // picture coordinates
     virtual void SetMousePosition(int x, int y) = 0;
+    // While aiming, the pointer moves by the mouse's own motion, one picture pixel per
+    // mouse pixel whatever the window's size; otherwise by the motion scaled to the shown
+    // picture, so a menu pointer stays under the hand.
+    virtual void SetMouseAiming(bool aiming) = 0;
     virtual void SetInputSource(InputSource* source) = 0;  // nullptr: the platform
     virtual const RawInput& LastRawInput() = 0;           // what the last pump saw
     virtual void SetClock(Clock* clock) = 0;              // nullptr: the real clock

@@ -64,6 +64,7 @@ public:
     int GetMouseButtons() override { return input_.mouseButtons; }
     void GetMousePosition(int* x, int* y) override;
     void SetMousePosition(int x, int y) override;
+    void SetMouseAiming(bool) override {}  // no window: both motions are the same
     void SetInputSource(InputSource* source) override { source_ = source; }
     const RawInput& LastRawInput() override { return input_; }
     void SetClock(Clock* clock) override { clock_ = clock ? clock : &defaultClock; }

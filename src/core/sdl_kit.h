@@ -90,6 +90,7 @@ public:
     int GetMouseButtons() override { return last_.mouseButtons; }
     void GetMousePosition(int* x, int* y) override;
     void SetMousePosition(int x, int y) override;
+    void SetMouseAiming(bool aiming) override { mouseAiming_ = aiming; }
     void SetInputSource(InputSource* source) override { source_ = source; }
     // From this many frames on the window counts as closed, as when a player closes it;
     // 0 never. Lets scripts and tests end a real run on a frame count, not a wall clock.
@@ -217,6 +218,7 @@ private:
     uint8_t keysLatched_[256] = {};  // pressed since the last pump (short taps count)
     int buttonsLatched_ = 0;
     double motionX_ = 0, motionY_ = 0;  // picture pixels not yet handed out
+    bool mouseAiming_ = false;          // the motion is handed out unscaled
     int pointerX_ = 320, pointerY_ = 240;
     std::vector<SDL_GameController*> controllers_;
 

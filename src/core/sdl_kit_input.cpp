@@ -78,8 +78,13 @@ void SdlKit::HandleEvent(const SDL_Event& e) {
         break;
     case SDL_MOUSEMOTION: {
         // Window pixels to picture pixels: the 640 x 480 picture fills the shown rectangle.
+        // The aim takes the mouse's own motion instead, so the turret turns as fast in
+        // every window size.
         const SDL_Rect r = PresentRect();
-        if (r.w > 0 && r.h > 0) {
+        if (mouseAiming_) {
+            motionX_ += e.motion.xrel;
+            motionY_ += e.motion.yrel;
+        } else if (r.w > 0 && r.h > 0) {
             motionX_ += double(e.motion.xrel) * 640.0 / r.w;
             motionY_ += double(e.motion.yrel) * 480.0 / r.h;
         }

@@ -1,9 +1,13 @@
 // Input, pointer, clock and key codes of the SDL kit, fed by a script.
 #include <SDL.h>
 
+#include <memory>
 #include <set>
 
+#include "core/input.h"
+#include "game/game.h"
 #include "kit_fixture.h"
+#include "player/tank.h"
 
 namespace {
 
@@ -127,4 +131,45 @@ TEST(KeyCodes, EveryNamedKeyComesFromAScancode) {
     EXPECT_EQ(KeyCodeFromScancode(SDL_SCANCODE_UP), 200);
     EXPECT_EQ(KeyCodeFromScancode(SDL_SCANCODE_KP_ENTER), 156);
     EXPECT_EQ(KeyCodeFromScancode(SDL_Scancode(-1)), 0);
+}
+
+// The turret turns by the mouse's own motion: 40 mouse pixels turn it 10 units in a
+// 640 x 480 window and in a 1024 x 768 one alike, while a menu pointer moves by the motion
+// scaled to the shown picture and so stays under the hand.
+TEST_F(KitInput, MouseAimDoesNotDependOnTheWindowSize) {
+    struct Case {
+        int w, h;
+        int menuMotion;  // picture pixels the menu pointer moves for 40 mouse pixels
+    } cases[] = {{640, 480, 40}, {1024, 768, 25}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.w);
+        kit.SetScreenMode(c.w, c.h, 32, 60);
+        auto g = std::make_unique<Game>(kit);
+        g->map.width = g->map.height = 30;
+        g->camera.mode = -2;
+        g->camera.fixedViewX = g->camera.fixedViewY = -1;
+        g->stage.frameCounter = 100;
+        ResetTankForStage(*g);
+        PlaceTankAtStart(*g, 480, 480, 768);
+        SDL_Event motion{};
+        motion.type = SDL_MOUSEMOTION;
+        motion.motion.xrel = 40;
+
+        kit.SetMousePosition(240, 240);
+        UpdateTank(*g);  // aiming from now on
+        ASSERT_EQ(g->player.tank.viewAngle, 768);
+        SDL_PushEvent(&motion);
+        kit.PumpMessages();
+        UpdateTank(*g);
+        EXPECT_EQ(g->player.tank.viewAngle, 768 + 40 / 4);
+
+        kit.SetMousePosition(320, 240);
+        g->input.pointerX = 320;
+        MenuPointerUpdate(*g);  // a menu from here on
+        SDL_PushEvent(&motion);
+        kit.PumpMessages();
+        int x = 0, y = 0;
+        kit.GetMousePosition(&x, &y);
+        EXPECT_EQ(x, 320 + c.menuMotion);
+    }
 }
