@@ -19,8 +19,7 @@
 namespace {
 
 using Behaviour = void (*)(Game&, Enemy&);
-constexpr int kFirstStageType = 24;
-constexpr int kStageTypes = kEnemyTypes - kFirstStageType;  // 24..34
+constexpr int kStageTypes = kEnemyTypes - kFirstStageEnemyType;  // 24..34
 
 struct StageBehaviours {
     int firstStage, lastStage;
@@ -58,7 +57,7 @@ constexpr int kBossDeathShake = 60;
 }  // namespace
 
 void RunStageBoundBehaviour(Game& g, Enemy& e) {
-    const int index = e.type - kFirstStageType;
+    const int index = e.type - kFirstStageEnemyType;
     if (index < 0 || index >= kStageTypes) return;
     const StageBehaviours* row = StageRowFor(kStageBehaviours, g.progress.stage);
     if (row && row->types[index]) row->types[index](g, e);

@@ -13,6 +13,41 @@ constexpr int kEnemyCircles = 16;
 constexpr int kEnemyPartsA = 18;   // part list drawn under the body
 constexpr int kEnemyPartsB = 32;   // part list drawn over the body
 constexpr int kEnemyTypes = 35;    // behaviour types 0..34
+
+// The types any stage may hold. Types 24..34 mean something different on each stage that
+// has them (chosen by stage, like the stage-bound part and bullet types).
+enum EnemyType {
+    kEnemySoldier = 0,
+    kEnemyLightTank = 1,          // a family of variants
+    kEnemyMediumTank = 2,
+    kEnemyHeavyAxisTank = 3,      // drives along one map axis
+    kEnemyHatchBunker = 4,
+    kEnemyDoubleHatchBunker = 5,
+    kEnemyInfantryVehicle = 6,    // a family of variants
+    kEnemyLateHeavyTank = 7,      // the heavy axis tank, strafing on the late stages
+    kEnemyMissileTank = 8,
+    kEnemyRisingTurret = 9,
+    kEnemyHeavyAxisTankSecondGun = 10,
+    kEnemyArmouredCar = 11,       // a family of variants
+    kEnemyScoutCar = 12,
+    kEnemyWallBlock = 13,
+    kEnemyBarrel = 14,
+    kEnemyMine = 15,
+    // The fortress guns; on the gate stages types 16..19 are the gate instead.
+    kEnemyFortressBattery = 16,   // four guns, volleys of heavy shells
+    kEnemyFortressBatteryB = 17,  // the same, its volleys a little apart
+    kEnemyFortressLaserGun = 18,
+    kEnemyFortressSprayGun = 19,
+    kEnemyFortressMortar = 20,
+    kEnemyFortressLauncher = 21,
+    kEnemyFortressSmallGun = 22,
+    kEnemyGateCore = 16,
+    kEnemyGateGun = 17,
+    kEnemyGateLauncher = 18,
+    kEnemyGateSprayGun = 19,
+    kEnemyInert = 23,             // placed records never act
+    kFirstStageEnemyType = 24,
+};
 constexpr int kEnemyCellsPerType = 16;
 
 // Alert modes.

@@ -18,7 +18,8 @@ struct VariantBlock {
     int first;
     int type;
 };
-constexpr VariantBlock kVariantBlocks[] = {{192, 1}, {208, 6}, {224, 11}};
+constexpr VariantBlock kVariantBlocks[] = {
+    {192, kEnemyLightTank}, {208, kEnemyInfantryVehicle}, {224, kEnemyArmouredCar}};
 
 int LayerFirstSlot(int code) {
     if (code < 64) return kNormalLayerFirst;

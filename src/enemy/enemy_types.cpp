@@ -26,36 +26,36 @@ bool IsGateStage(int stage) {
 
 void RunEnemyBehaviour(Game& g, Enemy& e) {
     switch (e.type) {
-    case 0: SoldierBehaviour(g, e); break;
-    case 1: LightTankBehaviour(g, e); break;
-    case 2: MediumTankBehaviour(g, e); break;
-    case 3:
-    case 7:
-    case 10: AxisTankBehaviour(g, e); break;
-    case 4:
-    case 5: HatchBunkerBehaviour(g, e); break;
-    case 6: InfantryVehicleBehaviour(g, e); break;
-    case 8: MissileTankBehaviour(g, e); break;
-    case 9: RisingTurretBehaviour(g, e); break;
-    case 11: ArmouredCarBehaviour(g, e); break;
-    case 12: ScoutCarBehaviour(g, e); break;
-    case 13: WallBlockBehaviour(g, e); break;
-    case 14: BarrelBehaviour(g, e); break;
-    case 15: MineBehaviour(g, e); break;
-    case 16:
-    case 17:
-    case 18:
-    case 19:
+    case kEnemySoldier: SoldierBehaviour(g, e); break;
+    case kEnemyLightTank: LightTankBehaviour(g, e); break;
+    case kEnemyMediumTank: MediumTankBehaviour(g, e); break;
+    case kEnemyHeavyAxisTank:
+    case kEnemyLateHeavyTank:
+    case kEnemyHeavyAxisTankSecondGun: AxisTankBehaviour(g, e); break;
+    case kEnemyHatchBunker:
+    case kEnemyDoubleHatchBunker: HatchBunkerBehaviour(g, e); break;
+    case kEnemyInfantryVehicle: InfantryVehicleBehaviour(g, e); break;
+    case kEnemyMissileTank: MissileTankBehaviour(g, e); break;
+    case kEnemyRisingTurret: RisingTurretBehaviour(g, e); break;
+    case kEnemyArmouredCar: ArmouredCarBehaviour(g, e); break;
+    case kEnemyScoutCar: ScoutCarBehaviour(g, e); break;
+    case kEnemyWallBlock: WallBlockBehaviour(g, e); break;
+    case kEnemyBarrel: BarrelBehaviour(g, e); break;
+    case kEnemyMine: MineBehaviour(g, e); break;
+    case kEnemyFortressBattery:
+    case kEnemyFortressBatteryB:
+    case kEnemyFortressLaserGun:
+    case kEnemyFortressSprayGun:
         if (IsGateStage(g.progress.stage)) {
             GateBehaviour(g, e);
         } else {
             FortressGunBehaviour(g, e);
         }
         break;
-    case 20:
-    case 21:
-    case 22: FortressGunBehaviour(g, e); break;
-    case 23: break;  // never acts
+    case kEnemyFortressMortar:
+    case kEnemyFortressLauncher:
+    case kEnemyFortressSmallGun: FortressGunBehaviour(g, e); break;
+    case kEnemyInert: break;  // never acts
     default: RunStageBoundBehaviour(g, e); break;  // 24..34 by stage
     }
 }

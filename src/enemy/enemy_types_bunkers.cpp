@@ -40,7 +40,7 @@ void InitBunker(Game& g, Enemy& e, int hitPoints) {
 }  // namespace
 
 void HatchBunkerBehaviour(Game& g, Enemy& e) {
-    const bool twin = e.type == 5;
+    const bool twin = e.type == kEnemyDoubleHatchBunker;
     const int gunEntry = twin ? 3 : 1;
     if (e.state == 1 && e.initMark == -100) {
         InitBunker(g, e, 1801);

@@ -85,13 +85,13 @@ void ScatterShell(Game& g, Enemy& e, double speed) {
 
 void FortressFire(Game& g, Enemy& e) {
     switch (e.type) {
-    case 16:
-    case 17:
-    case 19: {
+    case kEnemyFortressBattery:
+    case kEnemyFortressBatteryB:
+    case kEnemyFortressSprayGun: {
         if (e.timerC == 0 && e.alertMode == kAlerted && VolleyDue(g, e)) e.timerC = 1;
         int shell = 0;
         if (e.timerC > 0 && VolleyStep(e, shell)) {
-            if (e.type == 19) {
+            if (e.type == kEnemyFortressSprayGun) {
                 ScatterShell(g, e, 1.2);
             } else {
                 TwinGunShell(g, e, shell);
@@ -99,7 +99,7 @@ void FortressFire(Game& g, Enemy& e) {
         }
         break;
     }
-    case 20:
+    case kEnemyFortressMortar:
         // Grenades fly over walls: the gun lobs them on its beat whether or not it has
         // noticed the tank.
         if (g.stage.grenadesInFlight < kMaxGrenades) {
@@ -110,12 +110,12 @@ void FortressFire(Game& g, Enemy& e) {
             }
         }
         break;
-    case 21:
+    case kEnemyFortressLauncher:
         if (FiringGate(g, e, 96) && g.effects.activeHazards < kMaxHomings) {
             if (EnemyPart* rail = PartOf(g, e, false, 0)) rail->trigger = 1;
         }
         break;
-    case 22:
+    case kEnemyFortressSmallGun:
         if (FiringGate(g, e, 24)) {
             FireShell(g, OffsetX(g, e.x, 16, 0, e.drawHeading), OffsetY(g, e.y, 16, 0, e.drawHeading),
                       1, 1.6, e.drawHeading);
@@ -127,13 +127,13 @@ void FortressFire(Game& g, Enemy& e) {
 
 void FortressDeath(Game& g, Enemy& e) {
     const bool inView = InView(g, e);
-    if (e.type <= 18) {
+    if (e.type <= kEnemyFortressLaserGun) {
         if (inView) {
             ExplosionMedium(g, e.x, e.y);
             SpawnEffect(g, 0, 1, e.x, e.y, NextRandom(g) % 1024, 0, 0);
         }
-        LeaveEnemyWreck(g, e, e.type == 18 ? 2 : 0, kSoundDeathHeavy);
-    } else if (e.type <= 21) {
+        LeaveEnemyWreck(g, e, e.type == kEnemyFortressLaserGun ? 2 : 0, kSoundDeathHeavy);
+    } else if (e.type <= kEnemyFortressLauncher) {
         if (inView) ExplosionHeavy(g, e.x, e.y);
         LeaveEnemyWreck(g, e, 1, kSoundDeathHeavy);
     } else {
@@ -180,18 +180,18 @@ void GateAim(Game& g, Enemy& e) {
 
 void GateFire(Game& g, Enemy& e) {
     switch (e.type) {
-    case 17:
+    case kEnemyGateGun:
         if (FiringGate(g, e, 24)) {
             FireShell(g, OffsetX(g, e.x, 16, 0, e.drawHeading), OffsetY(g, e.y, 16, 0, e.drawHeading),
                       1, 1.6, e.drawHeading);
         }
         break;
-    case 18:
+    case kEnemyGateLauncher:
         if (FiringGate(g, e, 96) && g.effects.activeHazards < kMaxHomings) {
             if (EnemyPart* rail = PartOf(g, e, false, 0)) rail->trigger = 1;
         }
         break;
-    case 19: {
+    case kEnemyGateSprayGun: {
         if (e.timerC == 0 && FiringGate(g, e, 80)) e.timerC = 1;
         int shell = 0;
         if (e.timerC > 0 && VolleyStep(e, shell)) ScatterShell(g, e, 1.6);
@@ -208,13 +208,13 @@ void GateDeath(Game& g, Enemy& e) {
         y = cover->y;
     }
     if (InView(g, e)) {
-        if (e.type == 16) {
+        if (e.type == kEnemyGateCore) {
             ExplosionHeavy(g, x, y);
         } else {
             ExplosionMedium(g, x, y);
         }
     }
-    const bool freed = g.progress.stage == 23 && e.type == 16 && e.x < 5120;
+    const bool freed = g.progress.stage == 23 && e.type == kEnemyGateCore && e.x < 5120;
     LeaveEnemyWreck(g, e, 0, kSoundDeathHeavy);
     if (freed) return;
     // The ruin stays where the cover was.
@@ -261,7 +261,7 @@ void GateBehaviour(Game& g, Enemy& e) {
         return;
     }
     if (e.state != 2) return;
-    if (e.type == 16) {
+    if (e.type == kEnemyGateCore) {
         if (e.age % 3 == 0) e.frame = e.frame >= 11 ? 8 : e.frame + 1;
         return;
     }

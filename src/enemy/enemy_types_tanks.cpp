@@ -92,7 +92,7 @@ void InitAxisTank(Game& g, Enemy& e) {
     if (e.heading == 512) e.heading = 0;
     if (e.heading == 768) e.heading = 256;
     AddUpperPart(g, e, 0, AxisTurretPart(e.type), 0, 0);
-    if (e.type == 7) e.timerD = 0;
+    if (e.type == kEnemyLateHeavyTank) e.timerD = 0;
 }
 
 }  // namespace
@@ -237,7 +237,7 @@ void AxisTankBehaviour(Game& g, Enemy& e) {
     }
     if (e.state != 2) return;
     const double f = EnemySpeedFactor(g, e);
-    if (e.type == 7 && g.progress.stage > 20) {
+    if (e.type == kEnemyLateHeavyTank && g.progress.stage > 20) {
         // The late heavy tank strafes along the moving wall and sees all round.
         if (e.alertMode == kUnaware && SightClear(g, e)) AlertEnemy(g, e);
         AxisStrafe(g, e);

@@ -206,9 +206,9 @@ void RunGateCover(Game& g, EnemyPart& p, Enemy& host) {
     if (p.state == 1) {
         p.state = 2;
         FaceHost(g, p, host);
-        if (host.type == 17) {
+        if (host.type == kEnemyGateGun) {
             p.cell = 2, p.viewMargin = 44;
-        } else if (host.type > 17) {
+        } else if (host.type > kEnemyGateGun) {
             p.cell = 1, p.viewMargin = 72;
         } else {
             p.cell = 0, p.viewMargin = 64;

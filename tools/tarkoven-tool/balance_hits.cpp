@@ -99,7 +99,7 @@ void HitWatch::Snap(const Game& g) {
     mines_.clear();
     for (int s = 0; s < kEnemySlots; ++s) {
         const Enemy& e = g.enemies.records[s];
-        if (e.type == 15 && (e.state == 2 || e.state == 3)) mines_.push_back({e.x, e.y});
+        if (e.type == kEnemyMine && (e.state == 2 || e.state == 3)) mines_.push_back({e.x, e.y});
         if (e.state != 2) continue;
         if (e.contactDamage >= 0 && std::hypot(e.x - tank.x, e.y - tank.y) < 200) contacts_.push_back({s, e.type});
     }

@@ -41,7 +41,8 @@ int WeaponReach(const Game& g) {
 
 // Types that never move: their firing positions hold.
 bool Stationary(const Enemy& e) {
-    return e.type == 4 || e.type == 5 || e.type == 9 || (e.type >= 13 && e.type <= 22);
+    return e.type == kEnemyHatchBunker || e.type == kEnemyDoubleHatchBunker || e.type == kEnemyRisingTurret ||
+           (e.type >= kEnemyWallBlock && e.type <= kEnemyFortressSmallGun);
 }
 
 int TerrainAt(const Game& g, double x, double y) {
@@ -75,8 +76,8 @@ void Lead(const Game& g, const Enemy& e, double& x, double& y) {
 
 // Whether a player shot can hurt it now. Hatch bunkers take hits on their guns once open.
 bool Shootable(const Enemy& e) {
-    if (e.state != 2 || e.scalePercent != 100 || e.hitPoints < 0 || e.type == 15) return false;
-    if (e.type == 4 || e.type == 5) return e.alertMode != kUnaware;
+    if (e.state != 2 || e.scalePercent != 100 || e.hitPoints < 0 || e.type == kEnemyMine) return false;
+    if (e.type == kEnemyHatchBunker || e.type == kEnemyDoubleHatchBunker) return e.alertMode != kUnaware;
     return e.hitLevel >= 2;
 }
 
@@ -282,8 +283,8 @@ int Autopilot::PickAim(const Game& g, int goal, int moveAngle) const {
     auto usable = [&](const Enemy& e, double d) {
         if (!Shootable(e) || d > kShotRange) return false;
         if (eyes && !eyes->Reacted(int(&e - &rec[0]), frame_)) return false;
-        if (e.type == 14 && d < 140) return false;
-        if (e.type == 13 && (d > 120 || moveAngle < 0 ||
+        if (e.type == kEnemyBarrel && d < 140) return false;
+        if (e.type == kEnemyWallBlock && (d > 120 || moveAngle < 0 ||
                              std::abs(AngleDiff(AngleTo(t.x, t.y, e.x, e.y), moveAngle)) > 96))
             return false;
         return LineOfFire(g, t.x, t.y, e.x, e.y);

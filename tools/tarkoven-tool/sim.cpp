@@ -62,7 +62,7 @@ const char* Bool(bool b) { return b ? "true" : "false"; }
 
 // The cell shown for the families with variants; 0 for the others.
 int VariantOf(const Enemy& e) {
-    return (e.type == 1 || e.type == 6 || e.type == 11) ? e.frame : 0;
+    return (e.type == kEnemyLightTank || e.type == kEnemyInfantryVehicle || e.type == kEnemyArmouredCar) ? e.frame : 0;
 }
 
 // The enemy bullets and parts in use; a part's host is the enemy slot it hangs on.
