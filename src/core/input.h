@@ -40,5 +40,8 @@ void AimPointerUpdate(Game& g);
 int GetBindableKey(Game& g, const uint8_t* ignored = nullptr);
 // The name of a key code without its prefix ("RETURN", "NUMPAD7"), or nullptr.
 const char* KeyName(int code);
-// Draws the key's name with the large font at x = 267; nothing for a code without name.
+// The name cut to at most eight letters, as the pages show it ("NUMENTER").
+const char* ShortKeyName(int code);
+// Draws the key's short name with the large font at x = 267; nothing for a code without
+// name.
 void DrawKeyName(Game& g, int code, int y, bool highlighted);

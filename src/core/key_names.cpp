@@ -47,6 +47,18 @@ const char* KeyName(int code) {
     return nullptr;
 }
 
+const char* ShortKeyName(int code) {
+    // The four names longer than eight letters, cut so they keep clear of what follows
+    // them on the KEY CONFIG page.
+    switch (code) {
+    case 39: return "SEMICOLN";
+    case 43: return "BKSLASH";
+    case 144: return "PREVTRK";
+    case 156: return "NUMENTER";
+    default: return KeyName(code);
+    }
+}
+
 void DrawKeyName(Game& g, int code, int y, bool highlighted) {
-    if (const char* name = KeyName(code)) DrawBigText(g, 267, y, name, highlighted);
+    if (const char* name = ShortKeyName(code)) DrawBigText(g, 267, y, name, highlighted);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <memory>
 
 #include "game/game.h"
@@ -292,6 +294,18 @@ TEST(KeyNames, TableAndDrawing) {
     DrawKeyName(*g, 13, 120, false);
     DrawKeyName(*g, 999, 120, false);
     EXPECT_TRUE(kit.draws.empty());
+}
+
+TEST(KeyNames, EveryShownNameEndsBeforeTheArrowKeyNote) {
+    // The name starts at x = 267, the "AND LEFT" note's first letter at 235 + 11 * 16: at
+    // most eight letters of 16 pixels leave a gap.
+    for (int code = 0; code < 256; ++code) {
+        if (!KeyName(code)) continue;
+        ASSERT_NE(ShortKeyName(code), nullptr) << code;
+        EXPECT_LE(std::strlen(ShortKeyName(code)), 8u) << KeyName(code);
+    }
+    EXPECT_STREQ(ShortKeyName(156), "NUMENTER");
+    EXPECT_STREQ(ShortKeyName(28), "RETURN");
 }
 
 }  // namespace

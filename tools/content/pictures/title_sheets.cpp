@@ -190,8 +190,9 @@ void DrawTitleBack(cairo_t* cr) {
     const Rgb black{0, 0, 0}, amber{1.0, 0.75, 0.16};
     FillGradient(cr, 0, 0, 640, 480, 0, 0, 420, 0, {{0, black, 0.72}, {0.6, black, 0.45}, {1, black, 0.0}});
     FillGradient(cr, 0, 380, 640, 100, 0, 380, 0, 480, {{0, black, 0}, {1, black, 0.85}});
-    // A thin amber rule under the logo, where the menu starts.
-    FillGradient(cr, 40, 168, 230, 2, 40, 0, 270, 0, {{0, amber, 0.9}, {1, amber, 0.0}});
+    // A thin amber rule over the menu: between a page's title (y 136) and its first entry
+    // (y 190), and between the rows of KEY CONFIG (20 high, 36 apart from y 120).
+    FillGradient(cr, 40, 182, 230, 2, 40, 0, 270, 0, {{0, amber, 0.9}, {1, amber, 0.0}});
 }
 
 // The small logo at the foot of the title: the name between two rules and a line under.
@@ -218,14 +219,16 @@ void DrawArrow(cairo_t* cr, int cell, bool right) {
         cairo_scale(cr, -1, 1);
     }
     const bool lit = cell == 1;
-    if (lit) Glow(cr, 14, 16, 16, pal::kAmber, 0.6);
+    // The chevron keeps to the outer half of its cell: the value it steps is drawn close
+    // to the cell's inner side.
+    if (lit) Glow(cr, 9, 16, 10, pal::kAmber, 0.6);
     cairo_new_path(cr);
-    cairo_move_to(cr, 6, 16);
-    cairo_line_to(cr, 22, 5);
-    cairo_line_to(cr, 26, 9);
-    cairo_line_to(cr, 16, 16);
-    cairo_line_to(cr, 26, 23);
-    cairo_line_to(cr, 22, 27);
+    cairo_move_to(cr, 2, 16);
+    cairo_line_to(cr, 12, 6);
+    cairo_line_to(cr, 15, 9);
+    cairo_line_to(cr, 8, 16);
+    cairo_line_to(cr, 15, 23);
+    cairo_line_to(cr, 12, 26);
     cairo_close_path(cr);
     const Rgb base = lit ? pal::kAmber : pal::kSteelLight;
     cairo_pattern_t* p = cairo_pattern_create_linear(0, 5, 0, 27);
