@@ -1,5 +1,8 @@
 #include "core/frame.h"
 
+#include <unistd.h>
+
+#include <climits>
 #include <cstdio>
 
 #include "game/game.h"
@@ -61,10 +64,28 @@ void TakeScreenshotIfRequested(Game& g) {
     if (f.screenshotsSuppressed || slot < 0 || slot >= 16 || PadSlotHold(g, slot) != 1 ||
         f.screenshotCounter < 0)
         return;
-    const std::string path = ScreenshotPath(f.screenshotCounter);
-    ++f.screenshotCounter;  // a failed save still uses up its number
     // The whole picture as shown, also at 1024 x 768.
-    g.kit.SaveScreenToBmp(0, 0, WindowWidth(g.settings), WindowHeight(g.settings), path);
+    const int w = WindowWidth(g.settings), h = WindowHeight(g.settings);
+    f.screenshotCounter = SaveScreenshotFrom(
+        f.screenshotCounter, [&](const std::string& path) { return g.kit.SaveScreenToBmp(0, 0, w, h, path); });
+    if (f.screenshotCounterChanged) f.screenshotCounterChanged(g);
+}
+
+int32_t SaveScreenshotFrom(int32_t counter, const std::function<int(const std::string& path)>& save,
+                           const std::string& home) {
+    // A name a file already has (a run that crashed before saving its counter, pictures
+    // put there by hand) is stepped over, never written over.
+    for (int tries = 0; tries < kScreenshotNameTries && counter < INT32_MAX; ++tries) {
+        const std::string path = home.empty() ? ScreenshotPath(counter) : home + "/" + ScreenshotPath(counter);
+        if (access(path.c_str(), F_OK) == 0) {
+            ++counter;
+            continue;
+        }
+        const int result = save(path);
+        ++counter;  // a failed save still uses up its number
+        if (result != kFileNameTaken) break;
+    }
+    return counter;
 }
 
 void SelectFrameTarget(Game& g) {

@@ -2,6 +2,8 @@
 // Frame services: every scene ends each frame with FrameEnd, which stretches the drawn
 // 640 x 480 picture into the window, takes a screenshot when asked, pumps the window
 // messages, presents the frame and paces the game to one frame per 17 ms.
+#include <cstdint>
+#include <functional>
 #include <string>
 
 struct Game;
@@ -22,3 +24,11 @@ void SelectFrameTarget(Game& g);
 // Saves "ScreenShots/SS%04d.bmp" when the screenshot button was just pressed.
 void TakeScreenshotIfRequested(Game& g);
 std::string ScreenshotPath(int counter);
+
+// Saves a screenshot through `save` (which answers as the kit's SaveScreenToBmp) under
+// the first name from `counter` on that no file has, in the working folder or `home`;
+// returns the counter after the number used. Gives up after kScreenshotNameTries names
+// taken.
+constexpr int kScreenshotNameTries = 100000;
+int32_t SaveScreenshotFrom(int32_t counter, const std::function<int(const std::string& path)>& save,
+                           const std::string& home = "");

@@ -3,7 +3,9 @@
 // rate shown on the panel, the running flag, the display restart and screenshots.
 #include <cstdint>
 
-constexpr int kFrameTimeMs = 17;  // the minimum time between two frames
+constexpr int kFrameTimeMs = 17;
+
+struct Game;  // the minimum time between two frames
 
 struct FrameState {
     int screenBuffer = -1;              // 640 x 480 picture, stretched into the window
@@ -18,4 +20,7 @@ struct FrameState {
     int16_t restartPending = 0;  // 1 the display mode changed, 2 running again after it
     int32_t screenshotCounter = 0;       // number of the next file; negative: no screenshots
     uint8_t screenshotsSuppressed = 0;   // the binding pages use the button themselves
+    // Called when a screenshot has moved the counter on, so the next run starts past it
+    // even if this one ends without a shutdown. Set by the program's start.
+    void (*screenshotCounterChanged)(Game&) = nullptr;
 };

@@ -50,6 +50,9 @@ struct DateTime {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
 };
 
+// SaveScreenToBmp's answer when the name it was given is taken.
+constexpr int kFileNameTaken = -2;
+
 class Kit {
 public:
     static constexpr int kBackBuffer = -2;  // SetDrawTarget: the window's back buffer
@@ -105,6 +108,8 @@ public:
     virtual void SetFontSize(int size) = 0;
     virtual void SetFontThickness(int thickness) = 0;
     virtual void SetFontStyle(int style) = 0;
+    // Writes the rectangle whole as a new BMP file: 0 when saved, kFileNameTaken when a
+    // file of that name exists (it is left alone), -1 when the save failed.
     virtual int SaveScreenToBmp(int x1, int y1, int x2, int y2, const std::string& path) = 0;
     // Reads the current draw target back as 0xAARRGGBB pixels, row by row (for tests and
     // tools); false when there is nothing to read.

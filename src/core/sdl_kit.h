@@ -26,6 +26,11 @@ std::string ProgramFolder();
 // Maps an SDL scancode to the key code the game uses for it (0 for keys it does not know).
 int KeyCodeFromScancode(SDL_Scancode sc);
 
+// Writes `w` x `h` pixels (0xAARRGGBB, `stride` pixels a row) as a new 24-bit BMP file,
+// whole: 0 when saved, kFileNameTaken when a file has the name (it is left alone), -1 when
+// the save failed.
+int SaveBmpAsNew(const uint32_t* argb, int w, int h, int stride, const std::string& path);
+
 class SdlKit : public Kit {
 public:
     SdlKit();

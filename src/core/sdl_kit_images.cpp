@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/atomic_file.h"
 #include "core/sdl_kit.h"
 
 namespace {
@@ -333,6 +334,31 @@ bool SdlKit::ReadDrawTarget(int* w, int* h, std::vector<uint32_t>* pixels) {
     return true;
 }
 
+int SaveBmpAsNew(const uint32_t* argb, int w, int h, int stride, const std::string& path) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+    if (!s) return -1;
+    for (int y = 0; y < h; ++y) {
+        auto* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < w; ++x) {
+            const uint32_t p = argb[size_t(y) * size_t(stride) + size_t(x)];
+            row[x * 3 + 0] = uint8_t(p >> 16);
+            row[x * 3 + 1] = uint8_t(p >> 8);
+            row[x * 3 + 2] = uint8_t(p);
+        }
+    }
+    // Written beside its name and renamed into it, so a kill mid-write never leaves a cut
+    // picture, and never over a file that has the name already.
+    AtomicFile file(path);
+    SDL_RWops* rw = file.stream() ? SDL_RWFromFP(file.stream(), SDL_FALSE) : nullptr;
+    if (!rw || SDL_SaveBMP_RW(s, rw, 1) != 0) file.MarkFailed();
+    SDL_FreeSurface(s);
+    switch (file.CommitAsNew()) {
+        case AtomicFile::Result::kWritten: return 0;
+        case AtomicFile::Result::kNameTaken: return kFileNameTaken;
+        default: return -1;
+    }
+}
+
 int SdlKit::SaveScreenToBmp(int x1, int y1, int x2, int y2, const std::string& path) {
     int tw = 0, th = 0;
     std::vector<uint32_t> all;
@@ -342,18 +368,5 @@ int SdlKit::SaveScreenToBmp(int x1, int y1, int x2, int y2, const std::string& p
     y1 = std::clamp(y1, 0, th);
     y2 = std::clamp(y2, 0, th);
     if (x2 <= x1 || y2 <= y1) return -1;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, x2 - x1, y2 - y1, 24, SDL_PIXELFORMAT_RGB24);
-    if (!s) return -1;
-    for (int y = y1; y < y2; ++y) {
-        auto* row = static_cast<uint8_t*>(s->pixels) + (y - y1) * s->pitch;
-        for (int x = x1; x < x2; ++x) {
-            const uint32_t p = all[size_t(y) * size_t(tw) + size_t(x)];
-            row[(x - x1) * 3 + 0] = uint8_t(p >> 16);
-            row[(x - x1) * 3 + 1] = uint8_t(p >> 8);
-            row[(x - x1) * 3 + 2] = uint8_t(p);
-        }
-    }
-    const int rc = SDL_SaveBMP(s, path.c_str());
-    SDL_FreeSurface(s);
-    return rc == 0 ? 0 : -1;
+    return SaveBmpAsNew(all.data() + size_t(y1) * size_t(tw) + size_t(x1), x2 - x1, y2 - y1, tw, path);
 }

@@ -60,6 +60,8 @@ void SaveSettingsForRun(Game& g) {
 void DisplayStart(Game& g) {
     Kit& kit = g.kit;
     InitGlobals(g);
+    // The counter is saved as soon as a screenshot moves it on, not only at shutdown.
+    g.frame.screenshotCounterChanged = [](Game& game) { SaveScreenshotCounter(game); };
     g.frame.running = true;
     g.frame.frameTimeMs = kFrameTimeMs;
     if (g.settings.highResolution)

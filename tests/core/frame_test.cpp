@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "core/frame.h"
@@ -257,6 +258,53 @@ TEST_F(FrameOnSdlKit, AFailedSaveStillUsesItsNumber) {
     g->frame.screenshotCounter = 3;
     Frame(1);
     EXPECT_EQ(g->frame.screenshotCounter, 4);
+}
+
+// Pictures already there (a run that crashed before saving its counter, a second copy
+// of the game, files put there by hand) keep their names: the next screenshot steps over
+// them, is written whole (no temporary is left) and the counter is saved at once.
+TEST_F(FrameOnSdlKit, AScreenshotNeverTakesTheNameOfAFileThatIsThere) {
+    StartDisplay();
+    std::ofstream("ScreenShots/SS0235.bmp") << "the player's picture";
+    std::ofstream("ScreenShots/SS0236.bmp") << "another";
+    g->frame.screenshotCounter = 235;
+    int saved = -1;
+    static int* savedAt = nullptr;
+    savedAt = &saved;
+    g->frame.screenshotCounterChanged = [](Game& game) { *savedAt = game.frame.screenshotCounter; };
+    Frame(1);
+    EXPECT_EQ(g->frame.screenshotCounter, 238);
+    EXPECT_EQ(saved, 238);
+    std::ifstream first("ScreenShots/SS0235.bmp");
+    std::string text;
+    std::getline(first, text);
+    EXPECT_EQ(text, "the player's picture");
+    int w = 0, h = 0;
+    EXPECT_FALSE(LoadShot("ScreenShots/SS0237.bmp", &w, &h).empty());
+    EXPECT_EQ(w, 640);
+    int files = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator("ScreenShots")) ++files;
+    EXPECT_EQ(files, 3);
+}
+
+TEST(ScreenshotNames, ANameTakenWhileSavingIsSteppedOverToo) {
+    // The save itself finds the name taken (someone made the file in between): the next
+    // number is tried; a save that fails outright uses its number and stops.
+    std::vector<std::string> tried;
+    const int32_t next = SaveScreenshotFrom(40, [&](const std::string& path) {
+        tried.push_back(path);
+        return tried.size() < 3 ? kFileNameTaken : 0;
+    });
+    EXPECT_EQ(next, 43);
+    EXPECT_EQ(tried, (std::vector<std::string>{"ScreenShots/SS0040.bmp", "ScreenShots/SS0041.bmp",
+                                                "ScreenShots/SS0042.bmp"}));
+    tried.clear();
+    EXPECT_EQ(SaveScreenshotFrom(7, [&](const std::string& path) {
+                  tried.push_back(path);
+                  return -1;
+              }),
+              8);
+    EXPECT_EQ(tried.size(), 1u);
 }
 
 TEST_F(FrameOnSdlKit, SixteenByNinePictureSitsBetweenBlackBands) {

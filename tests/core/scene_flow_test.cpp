@@ -357,6 +357,25 @@ TEST_F(SceneFlow, RecordsAreReadAtStartAndTheScreenshotCounterWrittenAtShutdown)
     EXPECT_EQ(GetFile("Option/savess.dat"), "15");
 }
 
+// A screenshot moves the counter on and the file follows at once, so a run that never
+// reaches its shutdown (a crash, a kill) still starts the next one past it.
+TEST_F(SceneFlow, AScreenshotSavesTheCounterAtOnce) {
+    std::filesystem::create_directories("Option/sav");
+    std::filesystem::create_directories("ScreenShots");
+    PutFile("Option/savess.dat", "40\n");
+    static std::string duringRun;
+    f.act = [](Game& g, const std::string& name, int) -> uint8_t {
+        if (name != "title") return 0;
+        g.input.padHold[g.settings.padBinding[kPadScreenShot]] = 1;
+        TakeScreenshotIfRequested(g);
+        std::ifstream in("Option/savess.dat");
+        std::getline(in, duringRun);
+        return 1;
+    };
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(duringRun, "41");
+}
+
 TEST_F(SceneFlow, GameOverAndTheEndingWriteABeatenHiScoreAndResetDoesNot) {
     std::filesystem::create_directories("Option/sav");
     PutFile("Option/score2.dat", "1000\n");

@@ -24,6 +24,8 @@
 #include "game/invariants.h"
 #include "core/null_kit.h"
 #include "core/scripted_input.h"
+#include "core/frame.h"
+#include "core/sdl_kit.h"
 #include "persist/collection.h"
 #include "persist/hiscores.h"
 #include "persist/save_slots.h"
@@ -77,6 +79,23 @@ GameProgress Progress(bool fresh) {
 
 DateTime When(bool fresh) { return fresh ? DateTime{2026, 12, 15, 23, 59, 0} : DateTime{2026, 1, 2, 3, 4, 0}; }
 
+// A small picture before and after, saved as the game saves screenshots: under the next
+// free name beside "Option/", never over a file that is there.
+constexpr int kShotWidth = 24, kShotHeight = 16;
+std::vector<uint32_t> ShotPixels(bool fresh) {
+    std::vector<uint32_t> px(size_t(kShotWidth * kShotHeight));
+    for (size_t i = 0; i < px.size(); ++i) px[i] = fresh ? 0xFF3060u + uint32_t(i) : 0x20A040u ^ uint32_t(i * 7);
+    return px;
+}
+void SaveShot(const std::string& optionFolder, bool fresh) {
+    static int32_t counter = 0;
+    const std::vector<uint32_t> px = ShotPixels(fresh);
+    counter = SaveScreenshotFrom(
+        counter,
+        [&](const std::string& path) { return SaveBmpAsNew(px.data(), kShotWidth, kShotHeight, kShotWidth, path); },
+        fs::path(optionFolder).parent_path().string());
+}
+
 // Everything the game writes under "Option/", each with its old and its new content.
 struct Writer {
     const char* name;
@@ -104,6 +123,7 @@ const std::vector<Writer>& Writers() {
              for (int i = 0; i < kCollectionEntries; i += fresh ? 1 : 5) c.entries[i] = kCollected;
              SaveCollection(c, f + "/zukan.dat");
          }},
+        {"screenshots", SaveShot},
     };
     return writers;
 }
@@ -124,6 +144,18 @@ Snapshot Take(const fs::path& folder) {
             std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     return s;
+}
+
+// The screenshots: every picture whole, one of the two the writer saves; a picture once
+// there keeps its name and its bytes.
+void CheckShots(const Snapshot& now, const Snapshot& before, const std::string& oldShot, const std::string& newShot,
+                int kill) {
+    for (const auto& [name, content] : now)
+        ASSERT_TRUE(content == oldShot || content == newShot) << name << " is cut or mixed after kill " << kill;
+    for (const auto& [name, content] : before) {
+        ASSERT_TRUE(now.count(name)) << name << " went away at kill " << kill;
+        ASSERT_EQ(now.at(name), content) << name << " was written over at kill " << kill;
+    }
 }
 
 // Runs the program in `home` for a few frames at the title and lets it shut down.
@@ -154,6 +186,7 @@ protected:
         home_ = ScratchBase() / ("tarkoven-kill-" + std::to_string(getpid()));
         fs::remove_all(home_);
         fs::create_directories(home_ / "Option" / "sav");
+        fs::create_directories(home_ / "ScreenShots");
         fs::create_directory_symlink(fs::current_path() / "data", home_ / "data");
         option_ = (home_ / "Option").string();
     }
@@ -185,6 +218,22 @@ protected:
 TEST_F(KilledMidWrite, EveryFileHoldsOldOrNewContentAndTheGameStarts) {
     constexpr int kKills = 300;
 
+    // The two pictures as whole files.
+    std::string shot[2];
+    for (bool fresh : {false, true}) {
+        fs::create_directories(home_ / "reference" / "ScreenShots");
+        SaveShot((home_ / "reference" / "Option").string(), fresh);
+    }
+    for (const auto& e : fs::directory_iterator(home_ / "reference" / "ScreenShots")) {
+        std::ifstream in(e.path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        shot[e.path().filename() == "SS0001.bmp"] = bytes;
+    }
+    ASSERT_FALSE(shot[0].empty());
+    ASSERT_FALSE(shot[1].empty());
+    ASSERT_NE(shot[0], shot[1]);
+    fs::remove_all(home_ / "reference");
+
     // The two contents of every file, and how long one pass of writes takes.
     WriteAll(option_, true);
     const Snapshot fresh = Take(home_ / "Option");
@@ -196,6 +245,7 @@ TEST_F(KilledMidWrite, EveryFileHoldsOldOrNewContentAndTheGameStarts) {
     const auto window = std::max<int64_t>(
         200, 3 * std::chrono::duration_cast<std::chrono::microseconds>(pass).count());
 
+    Snapshot shotsBefore = Take(home_ / "ScreenShots");
     std::mt19937 random(17);
     int mixed = 0, filesChecked = 0, starts = 0;
     for (int kill = 0; kill < kKills; ++kill) {
@@ -205,6 +255,11 @@ TEST_F(KilledMidWrite, EveryFileHoldsOldOrNewContentAndTheGameStarts) {
         int status = 0;
         ASSERT_EQ(waitpid(pid, &status, 0), pid);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended on its own at kill " << kill;
+
+        const Snapshot shotsNow = Take(home_ / "ScreenShots");
+        CheckShots(shotsNow, shotsBefore, shot[0], shot[1], kill);
+        if (HasFatalFailure()) return;
+        shotsBefore = shotsNow;
 
         const Snapshot now = Take(home_ / "Option");
         ASSERT_EQ(now.size(), old.size()) << "kill " << kill;
@@ -231,8 +286,9 @@ TEST_F(KilledMidWrite, EveryFileHoldsOldOrNewContentAndTheGameStarts) {
     RecordProperty("kills", kKills);
     RecordProperty("files_checked", filesChecked);
     RecordProperty("mixed_states", mixed);
-    printf("%d kills, %d files checked, %d kills left old and new files side by side, %d game starts\n", kKills,
-           filesChecked, mixed, starts);
+    printf("%d kills, %d files checked, %d kills left old and new files side by side, %d game starts, "
+           "%zu screenshots\n",
+           kKills, filesChecked, mixed, starts, shotsBefore.size());
 }
 
 }  // namespace
