@@ -12,7 +12,7 @@ inline void RequestSound(Game& g, SoundId id) {
     if (id < 0 || id >= kSoundEffects) return;
     if (g.sound.seCoolDown[id] != 0) return;
     g.sound.seRequest[id] = 1;
-    g.sound.seCoolDown[id] = id == kSoundCannon5 ? 16 : 8;
+    g.sound.seCoolDown[id] = id == kSoundDiscShot ? 16 : 8;
 }
 
 // The bank: ids 0..41 at every display start; ids 46..56 at every stage start.

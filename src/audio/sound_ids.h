@@ -13,12 +13,12 @@ enum SoundId : int {
     kSoundEngineDrive = 4,    // loop while it drives
     kSoundTankHit = 5,        // the tank takes damage
     kSoundTankDestroyed = 6,
-    kSoundCannon1 = 7,        // the five cannons' shots, one per cannon kind
-    kSoundCannon2 = 8,
-    kSoundCannon3 = 9,
-    kSoundCannon4 = 10,
-    kSoundCannon5 = 11,       // fires fast, so its cool-down is twice as long
-    kSoundGrenadeThrow = 12,  // the player's grenade leaves
+    kSoundShellShot = 7,      // the crew's cannons, one sound per shot kind
+    kSoundSpreadShot = 8,
+    kSoundGrenadeShot = 9,
+    kSoundFlailShot = 10,
+    kSoundDiscShot = 11,      // fires fast, so its cool-down is twice as long
+    kSoundTankGrenadeBlast = 12,  // the player's grenade goes off
     kSoundEngineStart = 13,
     kSoundEngineStop = 14,
 

@@ -18,16 +18,16 @@ namespace {
 constexpr int kFirstFreeShot = 98;
 constexpr int kNoFlash = 4;  // flash frames 0..3 are drawn
 
-// Which character's level powers each kind (-1: not a crew weapon).
-constexpr int kOwner[kShotKinds] = {0, 2, 2, -1, 1, 4, 3, -1, -1, -1};
-
-int Level(const Game& g, int kind) {
-    const int owner = kOwner[kind];
+// The level of the character who powers a kind: 1 for the kinds of no crew member.
+int LevelOf(const Game& g, int owner) {
     if (owner < 0) return 1;
     return std::clamp<int>(g.progress.weaponLevel[owner], 1, 8);
 }
 
 int ByLevel(const int (&table)[8], int level) { return table[level - 1]; }
+
+// The level that powers a kind (its owner in the kind table below).
+int Level(const Game& g, int kind);
 
 void Advance(Game& g, PlayerShot& s) {
     const int a = NormalizeAngle(s.moveAngle);
@@ -65,12 +65,6 @@ void ShapeExpandingBlast(PlayerShot& s) {
 void SetUpExpandingBlast(PlayerShot& s, double r0, double R) {
     s.aux[0] = r0;
     s.aux[1] = R;
-    s.killRadius = -1;
-    s.flashFrame = kNoFlash;
-    s.canHit = 1;
-    s.endsOnHit = 0;
-    s.blendMode = 1;
-    s.blendValue = 192;
     s.frame = 0;
     if (R <= 0) {
         s.state = 0;  // a blast of no size has nothing to hurt with
@@ -182,7 +176,7 @@ void UpdateFlail(Game& g, PlayerShot& s) {
         if (std::max(0, PadSlotHold(g, g.settings.padBinding[kPadShot])) >= 1) {
             phase = 0;
             s.speed = v;
-            RequestSound(g, kSoundCannon4);
+            RequestSound(g, kSoundFlailShot);
         } else {
             phase = 80;
         }
@@ -212,120 +206,136 @@ void UpdateBurning(PlayerShot& s, Game& g) {
     if (s.frame > 7) s.state = 0;
 }
 
+// ---- the set-up of each kind on its first frame
+
+void ShapeShell(Game&, PlayerShot& s, int level) {
+    s.speed = 9;
+    SetShellCircles(s, level);
+    s.scale = level * 4 + 68;
+}
+
+void ShapeGrenade(Game& g, PlayerShot& s, int level) {
+    const PlayerTank& t = g.player.tank;
+    const int charge = std::max<int>(1, g.player.weapons.charge);
+    s.speed = 9;
+    s.aux[0] = OffsetX(g, t.x, charge, 0, s.moveAngle);
+    s.aux[1] = OffsetY(g, t.y, charge, 0, s.moveAngle);
+    s.aux[2] = 256.0 / charge / 5.6;
+    s.aux[3] = s.x;
+    s.aux[4] = s.y;
+    s.scale = level * 2 + 68;
+    s.tintLevel = int16_t(level);
+}
+
+void ShapeGrenadeBlast(Game&, PlayerShot& s, int level) {
+    const double max = level * 9 + 72;
+    s.aux[0] = 25;
+    s.aux[1] = max / 25;
+    s.aux[2] = max;
+    s.frame = 0;
+    SetCentreCircle(s, 25 * 70 / 100);
+}
+
+void ShapeSizedBlast(Game&, PlayerShot& s, int) { SetUpExpandingBlast(s, s.moveAngle / 10.0, s.moveAngle); }
+void ShapeBigBlast(Game&, PlayerShot& s, int) { SetUpExpandingBlast(s, 30, 300); }
+void ShapeBlast(Game&, PlayerShot& s, int) { SetUpExpandingBlast(s, 17.5, 175); }
+
+void ShapeSpread(Game& g, PlayerShot& s, int level) {
+    s.speed = (NextRandom(g) % 17) / 10.0 + 8.2;
+    SetShellCircles(s, level);
+    s.scale = level * 4 + 68;
+}
+
+void ShapeFlail(Game&, PlayerShot& s, int level) {
+    s.frame = 0;
+    SetCentreCircle(s, (level * 6 + 64) * 32 / 100);
+    s.aux[0] = 32;
+    s.aux[1] = level * 7.7 + 132;
+    s.aux[2] = level * 0.32 + 6.4;
+    s.aux[3] = 0;
+    s.speed = s.aux[2];
+}
+
+void ShapeDisc(Game& g, PlayerShot& s, int level) {
+    s.speed = level * 0.25 * 0.9 + 4.5;
+    SetCentreCircle(s, 9);
+    s.scale = 40;
+    s.spinAngle = NextRandom(g) % 1024;
+}
+
+void ShapeDebris(Game& g, PlayerShot& s, int) {
+    s.speed = 6.4;
+    SetCentreCircle(s, 24);
+    s.scale = 100;
+    s.spinAngle = NextRandom(g) % 1024;
+}
+
+constexpr SoundId kSilent = SoundId(-1);
+
+// What every kind starts with. The shape sets the rest: speed, circles, size and the
+// kind's own values (it may override the damage and the drawing radius).
+struct ShotKindRow {
+    int owner;              // the character whose level powers it, -1 none (level 1)
+    SoundId sound;          // requested when it sets off
+    int damage[8];          // by level, times damageScale
+    double damageScale;
+    double killRadius;      // off-view radius that ends it, -1 never
+    double drawRadius;
+    int16_t blendMode, blendValue;
+    bool noFlash;           // the muzzle flash is not drawn
+    uint8_t endsOnHit, canHit;
+    int16_t overlay;        // -1 none
+    void (*shape)(Game& g, PlayerShot& s, int level);
+};
+
+constexpr ShotKindRow kShotKindRows[kShotKinds] = {
+    // kShotShell
+    {0, kSoundShellShot, {600, 605, 615, 635, 675, 755, 930, 1320}, 1.0, 64, 16, 0, 0, false, 1, 1, 0,
+     ShapeShell},
+    // kShotGrenade: it flies over everything to its target
+    {2, kSoundGrenadeShot, {}, 1.0, 128, 128, 0, 0, false, 0, 0, -1, ShapeGrenade},
+    // kShotGrenadeBlast: its damage grows and shrinks with it
+    {2, kSoundTankGrenadeBlast, {}, 1.0, -1, 256, 1, 192, true, 0, 1, -1, ShapeGrenadeBlast},
+    // kShotSizedBlast, its end radius from the spawn angle
+    {-1, kSilent, {}, 1.0, -1, 0, 1, 192, true, 0, 1, -1, ShapeSizedBlast},
+    // kShotSpread
+    {1, kSoundSpreadShot, {200, 202, 206, 214, 229, 259, 319, 440}, 1.12, 64, 16, 0, 0, false, 1, 1, 1,
+     ShapeSpread},
+    // kShotFlail
+    {4, kSoundFlailShot, {120, 121, 123, 127, 135, 151, 186, 264}, 1.1, -1, 256, 1, 16, true, 0, 1, -1,
+     ShapeFlail},
+    // kShotDisc
+    {3, kSoundDiscShot, {150, 152, 155, 160, 170, 190, 233, 330}, 1.1, 64, 16, 1, 192, true, 1, 1, -1,
+     ShapeDisc},
+    // kShotBigBlast
+    {-1, kSilent, {}, 1.0, -1, 0, 1, 192, true, 0, 1, -1, ShapeBigBlast},
+    // kShotBlast
+    {-1, kSilent, {}, 1.0, -1, 0, 1, 192, true, 0, 1, -1, ShapeBlast},
+    // kShotDebris
+    {-1, kSilent, {150, 150, 150, 150, 150, 150, 150, 150}, 1.0, -1, 32, 1, 64, true, 1, 1, -1, ShapeDebris},
+};
+
+int Level(const Game& g, int kind) { return LevelOf(g, kShotKindRows[kind].owner); }
+
 void SetUp(Game& g, int slot) {
     PlayerShot& s = g.player.shots[slot];
+    if (!IsShotKind(s.kind)) {
+        s.state = 0;
+        return;
+    }
+    const ShotKindRow& row = kShotKindRows[s.kind];
     const int level = Level(g, s.kind);
-    switch (s.kind) {
-    case kShotShell: {
-        static const int kDamage[8] = {600, 605, 615, 635, 675, 755, 930, 1320};
-        s.speed = 9;
-        SetShellCircles(s, level);
-        s.damage = ByLevel(kDamage, level);
-        s.scale = level * 4 + 68;
-        s.killRadius = 64;
-        s.drawRadius = 16;
-        s.endsOnHit = s.canHit = 1;
-        s.overlay = 0;
-        RequestSound(g, kSoundCannon1);
-        break;
-    }
-    case kShotSpread: {
-        static const int kDamage[8] = {200, 202, 206, 214, 229, 259, 319, 440};
-        s.speed = (NextRandom(g) % 17) / 10.0 + 8.2;
-        SetShellCircles(s, level);
-        s.damage = int32_t(1.12 * ByLevel(kDamage, level));
-        s.scale = level * 4 + 68;
-        s.killRadius = 64;
-        s.drawRadius = 16;
-        s.overlay = 1;
-        RequestSound(g, kSoundCannon2);
-        break;
-    }
-    case kShotDisc: {
-        static const int kDamage[8] = {150, 152, 155, 160, 170, 190, 233, 330};
-        s.speed = level * 0.25 * 0.9 + 4.5;
-        SetCentreCircle(s, 9);
-        s.damage = int32_t(1.1 * ByLevel(kDamage, level));
-        s.scale = 40;
-        s.spinAngle = NextRandom(g) % 1024;
-        s.blendMode = 1;
-        s.blendValue = 192;
-        s.flashFrame = kNoFlash;
-        s.killRadius = 64;
-        s.drawRadius = 16;
-        RequestSound(g, kSoundCannon5);
-        break;
-    }
-    case kShotGrenade: {
-        const PlayerTank& t = g.player.tank;
-        const int charge = std::max<int>(1, g.player.weapons.charge);
-        s.speed = 9;
-        s.endsOnHit = 0;
-        s.canHit = 0;
-        s.aux[0] = OffsetX(g, t.x, charge, 0, s.moveAngle);
-        s.aux[1] = OffsetY(g, t.y, charge, 0, s.moveAngle);
-        s.aux[2] = 256.0 / charge / 5.6;
-        s.aux[3] = s.x;
-        s.aux[4] = s.y;
-        s.scale = level * 2 + 68;
-        s.tintLevel = int16_t(level);
-        s.killRadius = s.drawRadius = 128;
-        RequestSound(g, kSoundCannon3);
-        break;
-    }
-    case kShotGrenadeBlast: {
-        const double max = level * 9 + 72;
-        s.aux[0] = 25;
-        s.aux[1] = max / 25;
-        s.aux[2] = max;
-        s.damage = 0;
-        s.frame = 0;
-        s.endsOnHit = 0;
-        s.blendMode = 1;
-        s.blendValue = 192;
-        s.killRadius = -1;
-        s.drawRadius = 256;
-        s.flashFrame = kNoFlash;
-        SetCentreCircle(s, 25 * 70 / 100);
-        RequestSound(g, kSoundGrenadeThrow);
-        break;
-    }
-    case kShotFlail: {
-        static const int kDamage[8] = {120, 121, 123, 127, 135, 151, 186, 264};
-        s.endsOnHit = 0;
-        s.killRadius = -1;
-        s.drawRadius = 256;
-        s.flashFrame = kNoFlash;
-        s.blendMode = 1;
-        s.blendValue = 16;
-        s.frame = 0;
-        SetCentreCircle(s, (level * 6 + 64) * 32 / 100);
-        s.damage = int32_t(1.1 * ByLevel(kDamage, level));
-        s.aux[0] = 32;
-        s.aux[1] = level * 7.7 + 132;
-        s.aux[2] = level * 0.32 + 6.4;
-        s.aux[3] = 0;
-        s.speed = s.aux[2];
-        RequestSound(g, kSoundCannon4);
-        break;
-    }
-    case kShotSizedBlast: SetUpExpandingBlast(s, s.moveAngle / 10.0, s.moveAngle); break;
-    case kShotBigBlast: SetUpExpandingBlast(s, 30, 300); break;
-    case kShotBlast: SetUpExpandingBlast(s, 17.5, 175); break;
-    case kShotDebris:
-        s.speed = 6.4;
-        SetCentreCircle(s, 24);
-        s.damage = 150;
-        s.scale = 100;
-        s.spinAngle = NextRandom(g) % 1024;
-        s.blendMode = 1;
-        s.blendValue = 64;
-        s.flashFrame = kNoFlash;
-        s.killRadius = -1;
-        s.drawRadius = 32;
-        break;
-    default: s.state = 0; return;
-    }
+    s.damage = int32_t(row.damageScale * ByLevel(row.damage, level));
+    s.killRadius = row.killRadius;
+    s.drawRadius = row.drawRadius;
+    s.blendMode = row.blendMode;
+    s.blendValue = row.blendValue;
+    if (row.noFlash) s.flashFrame = kNoFlash;
+    s.endsOnHit = row.endsOnHit;
+    s.canHit = row.canHit;
+    s.overlay = row.overlay;
+    row.shape(g, s, level);
+    if (row.sound != kSilent) RequestSound(g, row.sound);
     if (s.state == 1) s.state = 2;
 }
 

@@ -47,7 +47,7 @@ TEST(SoundBank, TheFifthCannonWaitsSixteenFrames) {
     LoadSoundBank(f.g);
     int heard = 0;
     for (int frame = 0; frame < 32; ++frame) {
-        RequestSound(f.g, kSoundCannon5);
+        RequestSound(f.g, kSoundDiscShot);
         FlushSoundRequests(f.g);
         heard = f.PlaysOf(kDiscShot);
         if (frame == 15) {
