@@ -124,8 +124,7 @@ void MineBehaviour(Game& g, Enemy& e) {
         SetCircles(e, {{10, 0, 0}});
         e.viewMargin = 24;
         e.hitLevel = 1;
-        e.heading = 0;
-        e.drawHeading = 0;
+        e.heading = 0;  // only the heading: it is drawn at the marker's angle as placed
         e.scalePercent = 0;  // hidden
         e.bodyRadius = 96;
         e.crushMode = 2;

@@ -157,10 +157,13 @@ constexpr StageCut kStageCuts[] = {
     {24, 24, Row::kPart, 24, "data/enemy/stage24/bosspart1_6.bmp", 1, 1, 1, 0, 0, 4},
     {24, 24, Row::kPart, 24, "data/enemy/stage24/bosspart1_7.bmp", 1, 1, 1, 0, 0, 5},
     {24, 24, Row::kPart, 31, "data/enemy/stage24/bosspart8_2.bmp", 4, 2, 2, 32, 32, 1},
-    {24, 24, Row::kPart, 32, "data/enemy/stage24/bosspart1_4.bmp", 6, 1, 6, 384, 64},
+    // The flying fortress's jet flames: six cells in one row.
+    {24, 24, Row::kPart, 32, "data/enemy/stage24/bosspart1_4.bmp", 6, 6, 1, 384, 64},
     {24, 24, Row::kPart, 33, "data/enemy/stage24/bosspart1_5.bmp", 4, 2, 2, 32, 32},
     {24, 24, Row::kPart, 33, "data/enemy/stage24/bosspart1_8.bmp", 8, 4, 2, 64, 64, 4},
     {24, 24, Row::kPart, 34, "data/jiki/jiki_cata_c.bmp", 4, 2, 2, 64, 32},
+    // The double's jets share the tank's flame sheet, which the tank cuts one column by
+    // six rows; the double cuts it the same way, or the cut would run off the picture.
     {24, 24, Row::kPart, 35, "data/jiki/jikijet.bmp", 6, 1, 6, 256, 32},
     {24, 24, Row::kPart, 36, "data/jiki/jikihouAll.BMP", 6, 3, 2, 64, 64},
     {24, 24, Row::kBullet, 20, "data/bullet/stage24/b20.bmp", 12, 4, 3, 64, 64},

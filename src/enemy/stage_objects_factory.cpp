@@ -106,22 +106,34 @@ void MoveGearWall(Game& g, Enemy& e) {
     KeepGearLoop(g);
     const int stage = g.progress.stage;
     double top = 1.0;
-    if (stage == 22) top = IsXWall(e) ? 1.1 : 1.38;
-    if (g.stage.cleared) top = 0;
+    // Only the second floor's walls halt at the clear; the third's roll on to their end.
+    if (stage == 22) top = g.stage.cleared ? 0 : IsXWall(e) ? 1.1 : 1.38;
     e.speed = Approach(e.speed, 0.1, top);
     const bool arrived = stage == 22 ? (IsXWall(e) ? e.x >= 2368 : e.y >= 2436) : e.x >= 3264;
     if (arrived) StopGearWall(g, e);
 }
 
-// The wall's front line pushes the tank ahead of it and hurts it while it is caught.
+// The wall moves its own front line; then each wall tests both lines, so a tank caught
+// behind either is pushed ahead of it and hurt.
 void PushAhead(Game& g, const Enemy& e) {
     PlayerTank& t = g.player.tank;
-    double& line = IsXWall(e) ? g.enemies.movingWallX : g.enemies.movingWallY;
-    line = (IsXWall(e) ? e.x : e.y) + kLineAhead;
-    if (line < (IsXWall(e) ? t.x : t.y)) return;
-    t.pushDirection = int16_t(IsXWall(e) ? 0 : 256);
-    t.pushSpeed = std::max(t.speed, e.speed) * kPushFactor;
-    if (!g.stage.cleared) DamagePlayer(g, kWallDamage);
+    EnemyState& walls = g.enemies;
+    if (IsXWall(e)) {
+        walls.movingWallX = e.x + kLineAhead;
+    } else {
+        walls.movingWallY = e.y + kLineAhead;
+    }
+    const double push = std::max(t.speed, e.speed) * kPushFactor;
+    if (walls.movingWallX >= t.x) {
+        t.pushDirection = 0;
+        t.pushSpeed = push;
+        if (!g.stage.cleared) DamagePlayer(g, kWallDamage);
+    }
+    if (walls.movingWallY >= t.y) {
+        t.pushDirection = 256;
+        t.pushSpeed = push;
+        if (!g.stage.cleared) DamagePlayer(g, kWallDamage);
+    }
 }
 
 // The tile drawn under a large block from the four cells right of and below its 2 x 2.

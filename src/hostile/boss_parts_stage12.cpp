@@ -108,7 +108,8 @@ void RunFortressCannon(Game& g, EnemyPart& p, int index, Enemy& host) {
 
 void RunDroneLauncher(Game& g, EnemyPart& p, int index, Enemy& host) {
     (void)index;
-    if (StartBossGun(p, 48)) return;
+    // It keeps the parts' default view margin, which its launch rule reads.
+    if (StartBossGun(p, kDefaultPartViewMargin)) return;
     if (GoneAfterDestroyed(p) || p.state != 2) return;
     FollowHost(g, p);
     int32_t& launches = p.counter[0];  // 0: idle; then launches made + 1

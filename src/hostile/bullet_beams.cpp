@@ -210,7 +210,7 @@ void RunBeamSegment(Game& g, EnemyBullet& b) {
         return;
     }
     b.alpha = parent->alpha;
-    b.scale = parent->beamWidth * 99 / 48;
+    b.scale = parent->beamWidth * 99.0 / 48;  // in real numbers: 49.5 for a width of 24
     b.facing = parent->facing;
     b.x = OffsetX(g, parent->originX, b.beamLength, 0, b.facing);
     b.y = OffsetY(g, parent->originY, b.beamLength, 0, b.facing);

@@ -51,7 +51,7 @@ int AddPart(Game& g, int listSlot, int type, double forward, double side, int an
         p.state = 1;
         p.host = int16_t(host);
         p.angle = angle;
-        p.viewMargin = 32;
+        p.viewMargin = kDefaultPartViewMargin;
         p.type = type;
         p.listSlot = int16_t(listSlot);
         p.parent = int16_t(parent);

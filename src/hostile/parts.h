@@ -28,6 +28,8 @@ enum PartType {
 void ClearAllParts(Game& g);
 void ClearPart(EnemyPart& p);
 
+// The view margin every new part starts with.
+constexpr double kDefaultPartViewMargin = 32;
 // Takes the lowest free part slot for the host (an enemy slot) and returns its index, or
 // -1 when all 512 are in use. It does not enter the part in the host's lists.
 int AddPart(Game& g, int listSlot, int type, double forward, double side, int angle, int host,

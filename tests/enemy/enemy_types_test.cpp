@@ -157,6 +157,24 @@ TEST_F(TypesTest, AMineSurfacesNearTheTankAndGoesOffUnderAGroundEnemy) {
     (void)car;
 }
 
+// A mine sits on the point of its cell its marker picks and keeps the marker's angle for
+// drawing; only its heading is reset.
+TEST_F(TypesTest, AMineSitsWhereItsMarkerSaysAndKeepsItsDrawnAngle) {
+    struct Case {
+        int marker;
+        double dx, dy;
+    } cases[] = {{17, -12, -12}, {21, 0, 0}, {22, 12, 0}, {25, 12, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.marker);
+        Enemy& mine = Awake(15, 640, 500, c.marker);
+        EXPECT_EQ(mine.x, 640 + c.dx);
+        EXPECT_EQ(mine.y, 500 + c.dy);
+        EXPECT_EQ(mine.heading, 0);
+        EXPECT_EQ(mine.drawHeading, c.marker);
+        mine.state = 0;
+    }
+}
+
 TEST_F(TypesTest, AHatchBunkerOpensBeforeItCanBeHitAndLeavesItsRuin) {
     Enemy& e = *Make(4, 640, 450);
     Run(e);

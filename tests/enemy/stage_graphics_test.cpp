@@ -75,7 +75,9 @@ TEST_F(StageGraphicsTest, EveryStagePictureLoadsWithItsCut) {
          {{'b', 24, 1, 0, 0}, {'b', 32, 1, 0, 0}, {'b', 33, 1, 0, 0}, {'b', 34, 1, 0, 0},
           {'p', 25, 4, 160, 80}, {'p', 26, 1, 0, 0}, {'p', 27, 2, 128, 64}, {'p', 28, 4, 32, 32},
           {'p', 29, 2, 192, 320}, {'p', 30, 2, 96, 64}, {'p', 37, 5, 0, 0}, {'p', 38, 1, 0, 0},
-          {'s', 16, 8, 96, 96}, {'s', 17, 12, 40, 40}, {'s', 18, 12, 32, 32}}},
+          {'s', 16, 8, 96, 96}, {'s', 17, 12, 40, 40}, {'s', 18, 12, 32, 32},
+          // the sky: the fortress's jet flames, the double's jets, the mine's shell
+          {'p', 32, 6, 384, 64}, {'p', 35, 6, 256, 32}, {'s', 19, 12, 48, 48}}},
         {21,
          {{'b', 25, 1, 0, 0}, {'b', 26, 1, 0, 0}, {'b', 27, 1, 0, 0}, {'b', 29, 1, 0, 0},
           {'b', 28, 1, 0, 0}, {'b', 30, 1, 0, 0}, {'b', 31, 1, 0, 0}, {'b', 32, 6, 80, 80},
@@ -98,6 +100,15 @@ TEST_F(StageGraphicsTest, EveryStagePictureLoadsWithItsCut) {
     FreeStageGraphics(*g);
     for (int t = 24; t < kEnemyTypes; ++t) EXPECT_EQ(g->enemies.images.body[t][0], -1);
     EXPECT_EQ(g->enemyBullets.images.bullet[16][0], -1);
+}
+
+// The flying fortress's flame sheet holds its six cells side by side in one row.
+TEST_F(StageGraphicsTest, TheFortressFlamesAreOneRowOfSix) {
+    const int sheet = kit.LoadImage("data/enemy/stage24/bosspart1_4.bmp");
+    int w = 0, h = 0;
+    ASSERT_TRUE(kit.GetImageSize(sheet, &w, &h));
+    EXPECT_EQ(w, 6 * 384);
+    EXPECT_EQ(h, 64);
 }
 
 TEST_F(StageGraphicsTest, TheCommonPicturesStay) {

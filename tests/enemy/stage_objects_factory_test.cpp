@@ -104,6 +104,41 @@ TEST_F(FactoryTest, AGearWallPushesTheTankAheadOfItsLineAndHurtsIt) {
     EXPECT_EQ(Damage() % 30, 0);  // 60 a time, halved
 }
 
+// Every wall tests both lines: an x-wall far behind the tank still pushes it down the map
+// and hurts it when the tank is caught behind the y-line another wall has drawn.
+TEST_F(FactoryTest, AGearWallPushesATankCaughtBehindEitherLine) {
+    Open(22);
+    MoveTank(960, 700);
+    Enemy& wall = Awake(kGearWall, 100, 1100, 0);  // its own line at x 192, far behind
+    g->enemies.movingWallY = 750;                  // a y-wall's line below the tank
+    UpdateEnemy(*g, wall.slot);
+    EXPECT_EQ(g->player.tank.pushDirection, 256);
+    EXPECT_GT(g->player.tank.pushSpeed, 0);
+    EXPECT_GT(Damage(), 0);
+}
+
+// After the clear the second floor's walls come to a halt; the third floor's roll on.
+TEST_F(FactoryTest, OnlyTheSecondFloorsWallsHaltAtTheClear) {
+    struct Case {
+        int stage;
+        bool rollsOn;
+    } cases[] = {{22, false}, {23, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        g = std::make_unique<Game>(kit);
+        Open(c.stage);
+        MoveTank(1500, 960);
+        Enemy& wall = Awake(kGearWall, 500, 1100, 0);
+        Frames(40);
+        ASSERT_EQ(wall.initMark, 1);
+        g->stage.cleared = 1;
+        Frames(40);
+        const double x = wall.x;
+        Frames(10);
+        EXPECT_EQ(wall.x > x, c.rollsOn);
+    }
+}
+
 TEST_F(FactoryTest, AStillWallCrushesWhatStandsBehindItsLine) {
     Enemy& wall = Awake(kGearWall, 600, 1100, 0);
     Enemy& behind = Block(kWallBlock, 17, 30);  // x 560: behind the line at 692

@@ -144,3 +144,30 @@ TEST_F(BossPartsTest, TheLaserWaitsForAClearLineButNotOnceCharging) {
 }
 
 }  // namespace
+
+namespace {
+
+// The stage-12 drone launcher keeps the parts' default view margin of 32: just outside the
+// view it launches, further out it waits.
+TEST_F(BossPartsTest, TheDroneLauncherLaunchesOnlyWithin32OfTheView) {
+    struct Case {
+        double outside;  // pixels beyond the view's right edge
+        bool launches;
+    } cases[] = {{20, true}, {40, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.outside);
+        Fresh();
+        const double right = g->camera.cameraX + 480;
+        const int launcher = HostWithPart(12, 27, right + c.outside, 640, 512);
+        host->initMark = 1;  // its guns are awake
+        host->timerA = 0;    // the laser is quiet
+        bool started = false;
+        for (int f = 0; f < 800 && !started; ++f) {
+            UpdatePart(*g, launcher);
+            started = g->enemyParts.slots[launcher].counter[0] != 0;
+        }
+        EXPECT_EQ(started, c.launches);
+    }
+}
+
+}  // namespace

@@ -338,6 +338,33 @@ TEST_F(BulletsTest, OnStage24AShotDownMineFiresItsShellAtTheTank) {
     EXPECT_GT(shell.y, 600);  // it flew down the map to the tank
 }
 
+// A beam segment is drawn at the laser's width times 99 / 48 in real numbers: a beam 24
+// wide shows its segments at 49.5 percent, not 49.
+TEST_F(BulletsTest, ABeamSegmentScalesWithTheLaserWidthInRealNumbers) {
+    struct Case {
+        int width;
+        double scale;
+    } cases[] = {{24, 49.5}, {16, 33}, {48, 99}, {10, 20.625}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        EnemyBullet laser;
+        laser.state = 2;
+        laser.beamWidth = int16_t(c.width);
+        laser.beamLength = 400;
+        laser.originX = 640;
+        laser.originY = 600;
+        g->enemyBullets.slots[10] = laser;
+        EnemyBullet& segment = Bullet(11);
+        segment = EnemyBullet{};
+        segment.state = 1;
+        segment.parentBullet = 10;
+        RunBeamSegment(*g, segment);
+        RunBeamSegment(*g, segment);
+        ASSERT_EQ(segment.state, 2);
+        EXPECT_DOUBLE_EQ(segment.scale, c.scale);
+    }
+}
+
 TEST_F(BulletsTest, TheLiveCountHoldsUntilTheLastBulletIsGone) {
     ExplosionSmall(*g, 640, 600);
     int frames = 0;

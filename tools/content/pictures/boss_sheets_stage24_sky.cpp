@@ -582,7 +582,7 @@ void AddBossStage24SkySheets(SheetList& out) {
                    [](cairo_t* cr, int) { DrawGunPod(cr); }});
     out.push_back({"enemy/stage24/bosspart1_7.bmp", 1, 1, 1, 48, 48,
                    [](cairo_t* cr, int) { DrawBeamGun(cr); }});
-    out.push_back({"enemy/stage24/bosspart1_4.bmp", 6, 1, 6, 384, 64, DrawFortressFlame});
+    out.push_back({"enemy/stage24/bosspart1_4.bmp", 6, 6, 1, 384, 64, DrawFortressFlame});
     out.push_back({"enemy/stage24/bosspart1_5.bmp", 4, 2, 2, 32, 32, DrawDropGun});
     out.push_back({"enemy/stage24/bosspart1_8.bmp", 8, 4, 2, 64, 64, [](cairo_t* cr, int cell) {
                        DrawLaunchHatch(cr, cell % 4, cell < 4 ? -1 : 1);
