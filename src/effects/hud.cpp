@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "core/input.h"
 #include "effects/hud_parts.h"
+#include "frontend/controls_card.h"
 #include "player/status.h"
 #include "stage/camera.h"
 #include "stage/geometry.h"
@@ -133,6 +134,7 @@ void DrawPauseVeil(Game& g) {
     g.kit.DrawRect(0, 0, 640, 480, kBlack, true);
     g.kit.SetBlendMode(0, 0);
     DrawBigText(g, 201, 231, "PAUSE", true);
+    DrawControlsCard(g, 268);
 }
 
 }  // namespace

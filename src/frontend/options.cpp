@@ -9,6 +9,7 @@
 #include "frontend/menu_cursor.h"
 #include "core/key_binding.h"
 #include "core/pad_names.h"
+#include "frontend/controls_card.h"
 #include "frontend/title.h"
 
 namespace {
@@ -244,6 +245,21 @@ void DrawMouseConfig(Game& g, const TitleScene& s) {
     DrawBigNumber(g, g.settings.mouseSensitivity, 247, kTitleEntryTop, 10, s.cursor == 0);
 }
 
+// CONTROLS shows the card; its one entry, RETURN, leads back.
+constexpr int kControlsCardTop = 196;
+constexpr int kControlsReturnY = kTitleEntryTop + kTitleEntryStep * 6;
+
+void ControlsLogic(Game& g, TitleScene& s) {
+    s.cursor = MenuCursor(g, 1, kControlsReturnY, kTitleEntryStep, s.cursor, true, kTitleEntryHeight);
+    if (s.cursor == 0 && ConfirmPressed(g)) GoToPage(g, s, TitlePage::kConfig);
+}
+
+void DrawControls(Game& g, const TitleScene& s) {
+    DrawBigTextAlt(g, 59, 136, "CONTROLS", true);
+    DrawControlsCard(g, kControlsCardTop);
+    DrawBigText(g, 75, kControlsReturnY, "RETURN", s.cursor == 0);
+}
+
 }  // namespace
 
 void LockHeldKeys(Game& g, TitleScene& s) {
@@ -259,7 +275,9 @@ int SampleBindableKey(Game& g, TitleScene& s) {
 }
 
 void OptionsPageLogic(Game& g, TitleScene& s) {
-    if (s.page == TitlePage::kKeyConfig) {
+    if (s.page == TitlePage::kControls) {
+        ControlsLogic(g, s);
+    } else if (s.page == TitlePage::kKeyConfig) {
         KeyConfigLogic(g, s);
     } else if (s.page == TitlePage::kPadConfig) {
         PadConfigLogic(g, s);
@@ -275,6 +293,7 @@ void DrawOptionsPage(Game& g, const TitleScene& s) {
     case TitlePage::kSound: DrawSound(g, s); break;
     case TitlePage::kDisplay: DrawDisplay(g, s); break;
     case TitlePage::kMouseConfig: DrawMouseConfig(g, s); break;
+    case TitlePage::kControls: DrawControls(g, s); break;
     default: break;
     }
     if (const ArrowPage* a = ArrowPageOf(s.page)) DrawArrows(g, s, *a);

@@ -31,7 +31,7 @@ const PageText& TextOf(TitlePage p) {
         "NEW GAME", 136, {"EASY", "NORMAL", "HARD", "ULTRA", "RETURN"}, 5};
     static const PageText kConfig = {
         "CONFIG", 136,
-        {"KEY CONFIG", "MOUSE CONFIG", "PAD CONFIG", "SOUND", "DISPLAY", "RETURN"}, 6};
+        {"KEY CONFIG", "MOUSE CONFIG", "PAD CONFIG", "SOUND", "DISPLAY", "CONTROLS", "RETURN"}, 7};
     static const PageText kOptions = {nullptr, 0, {}, 0};
     switch (p) {
     case TitlePage::kMain: return kMain;
@@ -95,9 +95,10 @@ void MenuPageLogic(Game& g, TitleScene& s) {
         }
         break;
     case TitlePage::kConfig: {
-        static constexpr TitlePage kTargets[6] = {TitlePage::kKeyConfig, TitlePage::kMouseConfig,
-                                                  TitlePage::kPadConfig, TitlePage::kSound,
-                                                  TitlePage::kDisplay,   TitlePage::kMain};
+        static constexpr TitlePage kTargets[7] = {
+            TitlePage::kKeyConfig, TitlePage::kMouseConfig, TitlePage::kPadConfig,
+            TitlePage::kSound,     TitlePage::kDisplay,     TitlePage::kControls,
+            TitlePage::kMain};
         if (kTargets[c] == TitlePage::kDisplay) {
             s.windowedAtEntry = g.settings.windowed;
             s.resolutionAtEntry = g.settings.highResolution;

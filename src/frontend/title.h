@@ -16,6 +16,7 @@ enum class TitlePage : int16_t {
     kSound,
     kDisplay,
     kMouseConfig,
+    kControls,  // the controls card, read only
 };
 
 constexpr int kTitleEntryTop = 190;     // first entry of most pages
@@ -69,7 +70,7 @@ void CloseTitle(Game& g, TitleScene& s);
 // Switches page: the cursor goes to the first entry and the ok sound plays.
 void GoToPage(Game& g, TitleScene& s, TitlePage page);
 
-// The option pages (KEY CONFIG, PAD CONFIG, SOUND, DISPLAY, MOUSE CONFIG): their input
+// The option pages (KEY CONFIG, PAD CONFIG, SOUND, DISPLAY, MOUSE CONFIG, CONTROLS): their input
 // for one frame, and their drawing.
 void OptionsPageLogic(Game& g, TitleScene& s);
 // The bindable key of this frame for KEY CONFIG, passing over locked keys; a locked key

@@ -105,10 +105,11 @@ TEST_F(TitleTest, ReturnEntriesLeadBackAndPagesOpenOnTheirFirstEntry) {
     EXPECT_EQ(s.cursor, 0);
     ASSERT_TRUE(Taps({kDown, kDown, kKeyReturn}));
     EXPECT_EQ(s.page, TitlePage::kConfig);
-    const TitlePage pages[5] = {TitlePage::kKeyConfig, TitlePage::kMouseConfig,
-                                TitlePage::kPadConfig, TitlePage::kSound, TitlePage::kDisplay};
-    const int returnRow[5] = {8, 2, 6, 3, 3};
-    for (int i = 0; i < 5; ++i) {
+    const TitlePage pages[6] = {TitlePage::kKeyConfig, TitlePage::kMouseConfig,
+                                TitlePage::kPadConfig, TitlePage::kSound, TitlePage::kDisplay,
+                                TitlePage::kControls};
+    const int returnRow[6] = {8, 2, 6, 3, 3, 0};
+    for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
         for (int k = 0; k < i; ++k) ASSERT_TRUE(Tap(kDown));
         ASSERT_TRUE(Tap(kKeyReturn));
