@@ -147,8 +147,9 @@ TEST_F(HudPicture, ThePauseVeilCoversThePanelAndThePlayView) {
     g->stage.paused = 1;
     DrawHudAndCompose(*g);
     Picture paused = Screen();
-    // Half-black over everything, away from the "PAUSE" caption.
-    for (auto [x, y] : {std::pair{100, 100}, {300, 420}, {486, 240}, {560, 474}, {600, 60}}) {
+    // Half-black over everything, away from the "PAUSE" caption and the controls card
+    // under it (y 260..446).
+    for (auto [x, y] : {std::pair{100, 100}, {400, 240}, {486, 240}, {560, 474}, {600, 60}}) {
         Rgb3 a = running.Patch(x, y), b = paused.Patch(x, y);
         for (int i = 0; i < 3; ++i)
             EXPECT_NEAR(b.c[i], a.c[i] * 127 / 255, 4) << x << "," << y;
