@@ -11,6 +11,32 @@ namespace {
 
 constexpr size_t kHeaderSize = 20;
 
+// A chip sheet holds 16 chips per row; a cell names its chip by row and column.
+constexpr int kChipColumns = 16;
+constexpr int kHalfCell = StageMap::kCellSize / 2;
+
+// Layer 4 below 32 is the terrain; 32 and above are markers on the enemy of the cell.
+constexpr int kFirstMarker = 32;
+constexpr int kStartMarker = 164;          // the player's start
+constexpr int kTargetMarker = 167;         // destroying the enemy counts towards the clear
+constexpr int kHoldUntilSeenMarker = 168;  // the enemy waits until it is seen
+// Terrain values no map uses: left as open ground.
+bool UnusedTerrain(int t) { return t == 13 || t == 14 || t == 15 || t == 30 || t == 31; }
+
+// Layer 5: 0..15 sixteen directions, 16 aim at the tank, 17..25 sub-cell positions (read
+// by the enemy); each block of 32 from 32 on moves the point onto one of the cell's corners.
+constexpr int kDirections = 16;
+constexpr int kAimAtTank = 16;
+constexpr int kLastSubCell = 25;
+constexpr int kCornerBlock = 32;
+struct Corner {
+    int first, dx, dy;
+};
+constexpr Corner kCorners[] = {{32, -kHalfCell, -kHalfCell},
+                               {64, kHalfCell, -kHalfCell},
+                               {96, -kHalfCell, kHalfCell},
+                               {128, kHalfCell, kHalfCell}};
+
 // The checked header of an FMF file and where its layer data lies.
 struct FmfFile {
     uint32_t width = 0;
@@ -66,8 +92,8 @@ int RawCell(const FmfFile& f, int layer, int column, int row) {
 // Cells hold the chip's row in the high byte and its column (0..15) in the low byte; a
 // low byte of 16 or more is not a chip. The remainder keeps the sign, so -1 decodes to -1.
 bool DecodeChip(int v, int* chip) {
-    if (v % 256 >= 16) return false;
-    *chip = (v / 256) * 16 + v % 256;
+    if (v % 256 >= kChipColumns) return false;
+    *chip = (v / 256) * kChipColumns + v % 256;
     return true;
 }
 
@@ -84,22 +110,15 @@ int DecodeDirection(int raw, int* dx, int* dy) {
     int m = raw;
     DecodeChip(raw, &m);
     *dx = *dy = 0;
-    if (m >= 32 && m <= 63) {
-        m -= 32;
-        *dx = -16, *dy = -16;
-    } else if (m >= 64 && m <= 95) {
-        m -= 64;
-        *dx = 16, *dy = -16;
-    } else if (m >= 96 && m <= 127) {
-        m -= 96;
-        *dx = -16, *dy = 16;
-    } else if (m >= 128 && m <= 159) {
-        m -= 128;
-        *dx = 16, *dy = 16;
+    for (const Corner& c : kCorners) {
+        if (m >= c.first && m < c.first + kCornerBlock) {
+            m -= c.first;
+            *dx = c.dx, *dy = c.dy;
+        }
     }
-    if (m >= 0 && m <= 15) return m * 64;  // sixteen directions
-    if (m == 16) return -1;                // aim at the tank
-    if (m >= 17 && m <= 25) return m;      // sub-cell positions, read by the enemy
+    if (m >= 0 && m < kDirections) return m * (1024 / kDirections);
+    if (m == kAimAtTank) return -1;
+    if (m > kAimAtTank && m <= kLastSubCell) return m;
     return 0;
 }
 
@@ -119,25 +138,24 @@ void BuildGrids(StageMap& map, const FmfFile& f) {
 
             int dx, dy;
             map.directions[i] = DecodeDirection(RawCell(f, 5, c, r), &dx, &dy);
-            double x = c * 32 + 16 + dx;
-            double y = r * 32 + 16 + dy;
+            double x = c * StageMap::kCellSize + kHalfCell + dx;
+            double y = r * StageMap::kCellSize + kHalfCell + dy;
 
             bool target = false, holdUntilSeen = false, wakeNearView = false;
             int t;
             if (DecodeChip(RawCell(f, 4, c, r), &t)) {
-                if (t == 164) {
+                if (t == kStartMarker) {
                     map.startX = x;
                     map.startY = y;
                     if (map.directions[i] >= 0 && map.directions[i] <= 1023) {
                         map.startAngle = map.directions[i];
                         map.startAngleSet = true;
                     }
-                } else if (t < 32) {
-                    bool unused = t == 13 || t == 14 || t == 15 || t == 30 || t == 31;
-                    if (!unused) map.terrain[i] = t;
+                } else if (t < kFirstMarker) {
+                    if (!UnusedTerrain(t)) map.terrain[i] = t;
                 } else {
-                    target = t == 167;
-                    holdUntilSeen = t == 168;
+                    target = t == kTargetMarker;
+                    holdUntilSeen = t == kHoldUntilSeenMarker;
                     wakeNearView = true;
                 }
             }
