@@ -13,11 +13,11 @@ HomeLock::~HomeLock() {
 
 bool HomeLock::Take(const std::string& optionFolder, std::string& error) {
     const std::string path = optionFolder + "/.lock";
-    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = "cannot make " + path + " (" + strerror(errno) + ")";
-        return false;
-    }
+    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);  // a read-only home can still be locked
+    // Where not even that works, nothing can be saved there either, so two copies cannot
+    // spoil each other's files: the game runs without the lock.
+    if (fd < 0) return true;
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         error = errno == EWOULDBLOCK ? "another copy of the game is already running with this home"
                                      : "cannot lock " + path + " (" + strerror(errno) + ")";

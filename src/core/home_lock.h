@@ -12,7 +12,8 @@ public:
     HomeLock& operator=(const HomeLock&) = delete;
 
     // Takes the lock of `optionFolder`. False with `error` set when another program holds
-    // it or the lock file cannot be made.
+    // it. True without a lock when the lock file can be neither made nor opened (a home
+    // where nothing can be written).
     bool Take(const std::string& optionFolder, std::string& error);
 
 private:
