@@ -89,6 +89,15 @@ void ReadStageMessages(Game& g) {
     ReadMessageLines(g, "data/kaiwa/fewfuel.txt", h.fuelMessage, 3);
 }
 
+// The background layers (the stage-12 blinds, the four sky layers of stage 24) are the
+// stage's own pictures: they go when it ends.
+void FreeBackgroundImages(Game& g) {
+    for (int& h : g.stage.backgroundImages) {
+        g.kit.DeleteHandle(h);
+        h = -1;
+    }
+}
+
 void LoadBackgroundImages(Game& g) {
     StageState& s = g.stage;
     auto replace = [&](int slot, const char* path) {
@@ -145,6 +154,7 @@ bool StartStageWithMap(Game& g, const std::string& mapPath) {
 
 void EndStage(Game& g) {
     FreeStageGraphics(g);
+    FreeBackgroundImages(g);
     g.kit.DeleteHandle(g.stage.resultImage);
     g.stage.resultImage = -1;
     g.stage.paused = 0;

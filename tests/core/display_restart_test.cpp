@@ -10,6 +10,7 @@
 #include "core/frame.h"
 #include "game/game.h"
 #include "core/sdl_kit.h"
+#include "game/stage_flow.h"
 #include "test_folder.h"
 
 namespace fs = std::filesystem;
@@ -63,4 +64,60 @@ TEST(DisplayRestart, LeavesNoHandlesBehind) {
     EXPECT_GT(liveAtTitle[0], 1000);  // the common images and the sound bank are loaded
     EXPECT_EQ(liveAtTitle[1], liveAtTitle[0]) << "after the first restart";
     EXPECT_EQ(liveAtTitle[3], liveAtTitle[1]) << "after the third restart";
+}
+
+namespace {
+
+std::vector<int> liveAroundStage;  // before stage 24 and after the restart that follows it
+
+// The first visit plays into stage 24 and out again, then changes the display mode; the
+// second ends the program.
+uint8_t TitleThatPlaysStage24(Game& g) {
+    liveAroundStage.push_back(liveKit->LiveHandleCount());
+    if (liveAroundStage.size() > 1) return 1;
+    g.progress.stage = 24;
+    g.progress.difficulty = 1;
+    if (!StartStage(g)) return 1;
+    RunStageFrame(g);
+    EndStage(g);
+    for (int layer : g.stage.backgroundImages) EXPECT_EQ(layer, -1);  // gone with the stage
+    g.progress.stage = 0;
+    g.settings.highResolution = g.settings.highResolution ? 0 : 1;
+    g.frame.restartPending = 1;
+    FrameEnd(g, false);
+    return 1;
+}
+
+}  // namespace
+
+// The four sky layers of stage 24 go with the stage, and a display restart after it
+// leaves no handle behind.
+TEST(DisplayRestart, AfterStage24LeavesNoHandlesBehind) {
+    const fs::path home = fs::current_path();
+    ASSERT_TRUE(fs::exists(home / "data")) << "run from the game tree";
+    const fs::path dir = OwnTestFolder();
+    fs::create_directories(dir);
+    fs::create_directory_symlink(home / "data", dir / "data");
+    fs::current_path(dir);
+
+    SdlKit kit;
+    VirtualClock clock;
+    kit.SetClock(&clock);
+    liveKit = &kit;
+    liveAroundStage.clear();
+    SceneTable scenes = GameScenes();
+    scenes.logo = Nothing;
+    scenes.openingDemo = Nothing;
+    scenes.title = TitleThatPlaysStage24;
+    {
+        auto g = std::make_unique<Game>(kit);
+        g->settings.windowed = 1;
+        EXPECT_EQ(RunProgram(*g, scenes), 0);
+    }
+    liveKit = nullptr;
+    fs::current_path(home);
+    fs::remove_all(dir);
+
+    ASSERT_EQ(liveAroundStage.size(), 2u);
+    EXPECT_EQ(liveAroundStage[1], liveAroundStage[0]) << "after the display restart";
 }
