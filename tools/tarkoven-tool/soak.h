@@ -98,6 +98,7 @@ private:
     int motionFrames_ = 0;      // mouse motion or stick held for this many frames
     int mouseDx_ = 0, mouseDy_ = 0;
     int stickX_ = 0, stickY_ = 0;
+    int rightStickX_ = 0;  // the pad's right stick turning the turret
     std::vector<int> walk_;     // title entries to point at and confirm, in turn
     int walkWait_ = 0;          // frames until the walk's next step
     long stageVisit_ = 0;       // the stage entry the plan below was made for

@@ -1,8 +1,9 @@
 // The soak's random player. Menus get taps of every confirm, cancel and direction control,
 // pointer motion and the odd key or pad button (the binding pages take them); stages get
-// plans of a few seconds (drive one way, hold or tap fire, turn by mouse, buttons or the
-// stick) with noise on every binding over them. Escape, the reset key and the window
-// closing come rarely, so most frames are played and every way out is still taken.
+// plans of a few seconds (drive one way, hold or tap fire, turn by mouse, buttons, the
+// left stick or the right stick) with noise on every binding over them. Escape, the reset
+// key and the window closing come rarely, so most frames are played and every way out is
+// still taken.
 #include <algorithm>
 #include <cstdlib>
 
@@ -170,6 +171,7 @@ void SoakPlayer::StagePlan(const Game& g) {
         tapPeriod_ = random_.Range(2, 12);
 
     motionFrames_ = 0;
+    rightStickX_ = 0;
     switch (random_.Below(10)) {
     case 0:
     case 1:
@@ -189,6 +191,11 @@ void SoakPlayer::StagePlan(const Game& g) {
         mouseDx_ = mouseDy_ = 0;
         stickX_ = random_.Range(-1000, 1000);
         stickY_ = random_.Range(-1000, 1000);
+        break;
+    case 7:
+        motionFrames_ = planFrames_;
+        mouseDx_ = mouseDy_ = stickX_ = stickY_ = 0;
+        rightStickX_ = random_.Range(-1000, 1000);
         break;
     default:
         break;
@@ -229,6 +236,7 @@ RawInput SoakPlayer::Apply() {
         in.mouseDy = mouseDy_;
         in.stickX = stickX_;
         in.stickY = stickY_;
+        in.rightStickX = rightStickX_;
     }
     return in;
 }
