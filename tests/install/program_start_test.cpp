@@ -165,6 +165,7 @@ TEST_F(ProgramStart, RecordWritesTheReplayWhereItWasStartedAndPlayLeavesTheHomeA
     r = Run({"--home", home.string(), "--play", "session.replay"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_FALSE(fs::exists(home / "Option"));
+    EXPECT_TRUE(fs::is_empty(root / "tmp"));  // its scratch copy is gone
 
     r = Run({"--play", "missing.replay"});
     EXPECT_EQ(r.exitCode, 1);
