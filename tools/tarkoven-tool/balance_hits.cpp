@@ -1,6 +1,7 @@
 // What hit the tank, from the stage before and after the frame of the hit.
 #include "balance_hits.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/game.h"
@@ -59,6 +60,15 @@ std::string HitWatch::Kind(const Game& g) const {
         if (miss < bestMiss) bestMiss = miss, best = &s;
     }
     if (best) return best->fromMine ? "mine" : BulletKind(best->type);
+    // A bullet born in the frame of the hit (a blast set off beside the tank) was not
+    // there before it: it is the one that has just ended its flight at the tank.
+    const EnemyBullet* born = nullptr;
+    for (const EnemyBullet& b : g.enemyBullets.slots) {
+        if (b.state != 3 || b.age > 2) continue;
+        const double miss = std::hypot(b.x - tank.x, b.y - tank.y) - std::max<int>(0, b.circleRadius[0]);
+        if (miss < bestMiss) bestMiss = miss, born = &b;
+    }
+    if (born) return born->type == 6 && NearAny(mines_, born->x, born->y) ? "mine" : BulletKind(born->type);
     // A moving wall at the tank's back.
     const double wallX = g.enemies.movingWallX, wallY = g.enemies.movingWallY;
     if ((wallX > 0 && std::fabs(tank.x - wallX) < 96) || (wallY > 0 && std::fabs(tank.y - wallY) < 96))
