@@ -331,6 +331,10 @@ void DrawCrowns(Canvas& cv, const ChipTheme& t, int mask) {
             double lit = PeriodicBumps(px + 1.5, py + 1.5, 4, 7, 401) - bump;
             double e = net ? d : d + (bump - 0.45) * 11;
             if (e <= 0) continue;
+            // Gaps between the leaves inside the crown: a tank or a shell under the trees
+            // still shows through them (the crowns are drawn over the actors).
+            double gap = PeriodicBumps(px, py, 4, 3.6, 409) + 0.3 * (PeriodicNoise(px, py, 8, 419) - 0.5);
+            if (!net && d > 5 && gap > 0.3) continue;
             double rim = d < 8 ? RimLight(mask, 1, px, py, round) * (1 - d / 8) : 0;
             double cx = px - 16, cy = py - 16;
             Rgb c;
@@ -362,6 +366,7 @@ void DrawCrowns(Canvas& cv, const ChipTheme& t, int mask) {
             c = rim > 0 ? Mix(c, Scale(t.crownLight, 1.15), 0.35 * rim)
                         : Mix(c, Scale(t.crown, 0.35), 0.6 * -rim);
             if (!net && e < 1.2) c = Scale(c, 0.6);
+            if (!net && d > 5 && gap > 0.18) c = Scale(c, 0.75);  // the shade round a gap
             cv.Set(x, y, c);
         }
     }
@@ -441,7 +446,10 @@ void DrawBridge(Canvas& cv, const ChipTheme& t, int sides) {
             if (d <= 0) continue;
             int across = alongY ? y : x;
             Rgb c = Scale(t.deck, 0.9 + 0.15 * PeriodicFbm(px, py, 601));
-            if (across % 4 == 0) c = Scale(t.deck, 0.65);
+            // An open grating between the railings: what drives under the deck shows
+            // through its slots.
+            if (d >= 4 && across % 4 < 2) continue;
+            if (across % 4 == 2) c = Scale(t.deck, 1.15);
             if (d < 4) {  // railing with posts
                 int post = alongY ? y : x;
                 c = Scale(t.rail, 0.9 + 0.25 * RimLight(mask, 1, px, py, 0));
