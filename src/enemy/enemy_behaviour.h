@@ -12,7 +12,9 @@ struct Game;
 void RunEnemyBehaviour(Game& g, Enemy& e);
 
 // ---- noticing the tank
-// A detection cone of t angle units on ULTRA, narrower on easier difficulties.
+// A detection cone of t angle units on ULTRA, narrower on easier difficulties. Only the
+// light tanks, the infantry vehicles and the armoured cars (types 1, 6 and 11) narrow their
+// cone this way; every other type watches with the bare cone its table gives.
 int DetectionTolerance(const Game& g, int t);
 // Unaware: within farRange (when above 0), and either within nearRange (when above 0) or
 // inside the cone around the body's heading with a clear line. Alerted or searching: the

@@ -49,7 +49,8 @@ void RunHatchCover(Game& g, EnemyPart& p, Enemy& host) {
 }
 
 // A track wheel turns its picture with the distance it moved, backward when it moves
-// against its host's facing.
+// against its host's facing. A wheel that did not move this frame takes speed 0, so the
+// tracks stop when the host stops rather than rolling on at their last speed.
 void RunTrackWheel(Game& g, EnemyPart& p, Enemy& host, int factor) {
     int32_t& phase = p.counter[0];
     int32_t& speed = p.counter[1];

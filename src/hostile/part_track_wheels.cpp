@@ -45,7 +45,7 @@ void RollParentTrackWheel(Game& g, EnemyPart& p) {
     FollowParent(g, p);
     if (p.parent >= 0) p.angle = g.enemyParts.slots[p.parent].angle;
     const double moved = std::hypot(p.x - oldX, p.y - oldY);
-    int32_t speed = 0;
+    int32_t speed = 0;  // standing still stops the track, as on the general track wheel
     if (moved != 0 && Steps(p) > 0) {
         const int direction = AngleTo(oldX, oldY, p.x, p.y);
         const bool backward = std::abs(AngleDiffF(direction, p.angle)) >= 256;

@@ -35,7 +35,9 @@ void LoadBalanceTable(Kit& kit, BalanceTable& table, const std::string& path) {
     if (int h = kit.OpenTextFile(path)) {
         char line[64];
         for (int n = 1; n <= 35; ++n) {
-            // Lines the file does not have keep their defaults.
+            // Lines the file does not have keep their defaults. A short file does not make
+            // its last line repeat to the end: that would only copy a reader's stale
+            // buffer, not anything the table means.
             if (kit.ReadLine(line, sizeof line, h) < 0) break;
             if (int32_t* field = FieldOfLine(table, n)) *field = LineValue(line);
         }

@@ -20,7 +20,8 @@ constexpr int kChargeMax = 320;
 constexpr int kChargeRest = 128;
 
 // The frame a weapon fires in does not count towards its cooldown: a cooldown of 31 leaves
-// 31 whole frames without fire, so a held cannon fires every 32 frames.
+// 31 whole frames without fire, so a held cannon fires every 32 frames. (Counting the
+// firing frame would give 31; the held cannon's every 32 frames is what the game keeps.)
 void StartCooldown(int16_t& cooldown, int frames) { cooldown = int16_t(frames + 1); }
 
 int Hold(const Game& g, int slot) { return std::max(0, PadSlotHold(g, slot)); }
