@@ -42,10 +42,13 @@ void SelectBackBuffer(Game& g) {
 // virtual clock in tests advances exactly to the frame boundary.
 void Pace(Game& g) {
     FrameState& f = g.frame;
+    // With vsync the flip has already waited for the display: a 60 Hz screen shows a
+    // frame every 16.7 ms, which the wait must not push to the next refresh.
+    const uint32_t frameMs = uint32_t(f.frameTimeMs) - (g.settings.vsync && f.frameTimeMs > 1 ? 1 : 0);
     for (;;) {
         const uint32_t elapsed = g.kit.GetTickMs() - f.lastFrameTick;
-        if (elapsed >= uint32_t(f.frameTimeMs)) break;
-        g.kit.SleepMs(uint32_t(f.frameTimeMs) - elapsed);
+        if (elapsed >= frameMs) break;
+        g.kit.SleepMs(frameMs - elapsed);
     }
     f.lastFrameTick = g.kit.GetTickMs();
 }
@@ -123,6 +126,7 @@ void FrameEnd(Game& g, bool keepTarget) {
         f.fpsFrameCount = 0;
     }
 
+    kit.SetPresentation(g.settings.sharpScaling != 0, g.settings.vsync != 0);
     kit.FlipScreen();
     SelectBackBuffer(g);
     kit.ClearDrawTarget();

@@ -78,6 +78,10 @@ public:
     virtual void ClearDrawTarget() = 0;
     virtual void SetClipRect(int x1, int y1, int x2, int y2) = 0;
     virtual void FlipScreen() = 0;
+    // How the picture reaches the screen: sharp scales by nearest pixels and by a whole
+    // multiple where the screen holds one, smooth filters it; with vsync a flip waits
+    // for the display. A kit without a screen ignores it.
+    virtual void SetPresentation(bool /*sharp*/, bool /*vsync*/) {}
 
     // Images
     virtual int LoadImage(const std::string& path) = 0;

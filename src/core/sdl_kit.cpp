@@ -82,6 +82,7 @@ void SdlKit::PlatformEnd() {
     CloseControllers();
     if (backBuffer_) SDL_DestroyTexture(backBuffer_);
     backBuffer_ = nullptr;
+    vsync_ = false;  // a new renderer starts without it
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     renderer_ = nullptr;
@@ -117,8 +118,9 @@ void SdlKit::ResizeBackBuffer() {
     }
     backBuffer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                     SDL_TEXTUREACCESS_TARGET, screenW_, screenH_);
-    // The window picture is smoothed when it is scaled up; game images stay crisp.
-    SDL_SetTextureScaleMode(backBuffer_, SDL_ScaleModeLinear);
+    // The window picture is smoothed when it is scaled up, unless the player chose sharp
+    // pixels; game images stay crisp.
+    SDL_SetTextureScaleMode(backBuffer_, sharp_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     target_ = kBackBuffer;
     SDL_SetRenderTarget(renderer_, backBuffer_);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -212,6 +214,12 @@ SDL_Rect SdlKit::PresentRect() const {
     int ow = screenW_, oh = screenH_;
     if (renderer_) SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     if (ow <= 0 || oh <= 0) return {0, 0, screenW_, screenH_};
+    // Sharp: the largest whole multiple of the game's 640 x 480 picture that fits, when the
+    // screen holds at least twice it and it is no smaller than the chosen resolution;
+    // otherwise the fit below, with nearest pixels.
+    const int whole = std::min(ow / 640, oh / 480);
+    if (sharp_ && whole >= 2 && whole * 640 >= screenW_)
+        return {(ow - whole * 640) / 2, (oh - whole * 480) / 2, whole * 640, whole * 480};
     // Largest rectangle of the back buffer's proportions that fits, centred.
     int w = ow, h = int(int64_t(ow) * screenH_ / screenW_);
     if (h > oh) {
@@ -234,6 +242,18 @@ void SdlKit::FlipScreen() {
     SDL_RenderCopy(renderer_, backBuffer_, nullptr, &dst);
     SDL_RenderPresent(renderer_);
     BindTarget();
+}
+
+void SdlKit::SetPresentation(bool sharp, bool vsync) {
+    if (sharp != sharp_) {
+        sharp_ = sharp;
+        if (backBuffer_)
+            SDL_SetTextureScaleMode(backBuffer_, sharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    }
+    if (vsync != vsync_ && renderer_) {
+        // A renderer that cannot wait for the display keeps its own pacing.
+        if (SDL_RenderSetVSync(renderer_, vsync ? 1 : 0) == 0) vsync_ = vsync;
+    }
 }
 
 DateTime SdlKit::GetLocalDateTime() {

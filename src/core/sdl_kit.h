@@ -56,6 +56,7 @@ public:
     void ClearDrawTarget() override;
     void SetClipRect(int x1, int y1, int x2, int y2) override;
     void FlipScreen() override;
+    void SetPresentation(bool sharp, bool vsync) override;
 
     // Images
     int LoadImage(const std::string& path) override;
@@ -195,6 +196,8 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* backBuffer_ = nullptr;
+    bool sharp_ = false;  // nearest pixels, whole multiples where they fit
+    bool vsync_ = false;
     int screenW_ = 640, screenH_ = 480;
     bool cursorShown_ = true;
 

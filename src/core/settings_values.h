@@ -29,6 +29,8 @@ struct Settings {
     int32_t padBinding[5] = {4, 5, 10, 11, 8};             // pad slots, see PadRow
     int32_t keyBinding[7] = {30, 32, 17, 31, 25, 19, 16};  // key codes, see KeyRow
     uint8_t rumble = kDefaultRumble;                       // 0 off, 1 on ("rumble.dat")
+    uint8_t sharpScaling = 0;  // 0 smooth, 1 sharp: nearest pixels, whole multiples ("scaling.dat")
+    uint8_t vsync = 0;         // 1: frames wait for the display ("vsync.dat")
 };
 
 // The display code stored in "screen.dat": aspect x 100 + resolution x 10 + windowed.

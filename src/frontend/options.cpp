@@ -25,7 +25,8 @@ const char* const kPadLabels[7] = {"SHOT",        "WEAPON CHANGE", "TURN LEFT", 
                                    "SCREEN SHOT", "DEFAULT",       "RETURN"};
 const char* const kSoundLabels[4] = {"SE VOLUME", "MUSIC VOLUME", "RUMBLE", "RETURN"};
 constexpr int kRumbleRow = 2;  // SOUND's switch for the pad's rumble
-const char* const kDisplayLabels[4] = {"WINDOW MODE", "RESOLUTION", "ASPECT RATIO", "RETURN"};
+const char* const kDisplayLabels[6] = {"WINDOW MODE", "RESOLUTION", "ASPECT RATIO",
+                                       "SCALING",     "VSYNC",      "RETURN"};
 const char* const kMouseLabels[3] = {"MOUSE SENSITIVITY", "DEFAULT", "RETURN"};
 const char* const kAspectNames[3] = {"4:3", "16:10", "16:9"};
 
@@ -39,7 +40,7 @@ struct ArrowPage {
 
 const ArrowPage* ArrowPageOf(TitlePage p) {
     static const ArrowPage kSound = {3, 4, 283, 355, true};
-    static const ArrowPage kDisplay = {3, 4, 293, 446, false};
+    static const ArrowPage kDisplay = {5, 6, 293, 446, false};
     static const ArrowPage kMouse = {1, 3, 363, 423, true};
     if (p == TitlePage::kSound) return &kSound;
     if (p == TitlePage::kDisplay) return &kDisplay;
@@ -126,10 +127,14 @@ void StepDisplay(Game& g, int row, int step) {
         st.highResolution = st.highResolution ? 0 : 1;
         // The small window has only the 4:3 shape.
         if (!st.highResolution) st.aspect = 0;
-    } else {
+    } else if (row == 2) {
         st.aspect = int16_t((st.aspect + step + 3) % 3);
         // Wide shapes need the large resolution.
         if (st.aspect != 0) st.highResolution = 1;
+    } else if (row == 3) {
+        st.sharpScaling = st.sharpScaling ? 0 : 1;  // shown from the next frame on
+    } else {
+        st.vsync = st.vsync ? 0 : 1;
     }
 }
 
@@ -143,7 +148,7 @@ void ArrowPageLogic(Game& g, TitleScene& s, const ArrowPage& a) {
     s.cursor = MenuCursor(g, a.entries, kTitleEntryTop, kTitleEntryStep, s.cursor, true,
                           kTitleEntryHeight);
     const bool pointer = g.input.pointerActive != 0;
-    for (int r = 0; r < 3; ++r) {
+    for (int r = 0; r < kArrowRowsMax; ++r) {
         const bool onRow = pointer && r == s.cursor && r < a.rows;
         const int px = g.input.pointerX;
         s.leftHover[r] = int16_t(onRow && px >= a.leftX && px < a.leftX + 32);
@@ -232,12 +237,14 @@ void DrawSound(Game& g, const TitleScene& s) {
 
 void DrawDisplay(Game& g, const TitleScene& s) {
     const Settings& st = g.settings;
-    DrawLabels(g, s, "DISPLAY", 136, kDisplayLabels, 4, kTitleEntryTop);
+    DrawLabels(g, s, "DISPLAY", 136, kDisplayLabels, 6, kTitleEntryTop);
     DrawBigText(g, 322, RowY(kTitleEntryTop, 0), st.windowed ? "ON" : "OFF", s.cursor == 0);
     DrawBigText(g, 322, RowY(kTitleEntryTop, 1), st.highResolution ? "1024*768" : "640*480",
                 s.cursor == 1);
     DrawBigText(g, 322, RowY(kTitleEntryTop, 2), kAspectNames[std::clamp<int>(st.aspect, 0, 2)],
                 s.cursor == 2);
+    DrawBigText(g, 322, RowY(kTitleEntryTop, 3), st.sharpScaling ? "SHARP" : "SMOOTH", s.cursor == 3);
+    DrawBigText(g, 322, RowY(kTitleEntryTop, 4), st.vsync ? "ON" : "OFF", s.cursor == 4);
 }
 
 void DrawMouseConfig(Game& g, const TitleScene& s) {

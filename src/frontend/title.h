@@ -27,6 +27,7 @@ constexpr int kPadConfigBindingRows = 5;  // SHOT .. SCREEN SHOT, then DEFAULT a
 constexpr int kTitleCover = 192;      // black over the option pages: three quarters
 constexpr int kLogoLands = 600;       // the logo shows once the intro timer is at or below
 constexpr int kLogoWaitAfterFade = 620;
+constexpr int kArrowRowsMax = 5;  // rows with step arrows on one page (DISPLAY)
 
 struct TitleScene {
     TitlePage page = TitlePage::kMain;
@@ -36,8 +37,8 @@ struct TitleScene {
     int16_t flash = 0;  // opacity of the white logo
     int16_t cover = 0;  // opacity of the black over the option pages
     int32_t smallLogoAlpha = 0;
-    int16_t leftHover[3] = {};
-    int16_t rightHover[3] = {};
+    int16_t leftHover[kArrowRowsMax] = {};
+    int16_t rightHover[kArrowRowsMax] = {};
     uint8_t windowedAtEntry = 0;
     uint8_t resolutionAtEntry = 0;
     bool pageChanged = false;  // this frame

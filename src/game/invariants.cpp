@@ -358,6 +358,8 @@ std::string CheckSettingsFiles(const std::filesystem::path& folder, const Settin
     for (int i = 0; i < 5; ++i) files.push_back({"confPad" + std::to_string(i) + ".dat", s.padBinding[i]});
     for (int i = 0; i < 7; ++i) files.push_back({"confKey" + std::to_string(i) + ".dat", s.keyBinding[i]});
     files.push_back({"rumble.dat", s.rumble});
+    files.push_back({"scaling.dat", s.sharpScaling});
+    files.push_back({"vsync.dat", s.vsync});
     for (const auto& [name, value] : files) {
         const std::string fault = CheckValueFile(folder / name, saved ? &value : nullptr);
         if (!fault.empty()) return fault;

@@ -68,6 +68,9 @@ void LoadSettings(Settings& s, const std::string& folder) {
         ReadInto<int32_t>(s.keyBinding[i], PathOf(folder, KeyFile(i)), kDefaultKeyBinding[i]);
     // Any number but 0 leaves the rumble on, so the file is written back as 0 or 1.
     s.rumble = ReadValue<int32_t>(PathOf(folder, "rumble.dat")).value_or(kDefaultRumble) != 0 ? 1 : 0;
+    // The display's two switches are off unless their file holds a number other than 0.
+    s.sharpScaling = ReadValue<int32_t>(PathOf(folder, "scaling.dat")).value_or(0) != 0 ? 1 : 0;
+    s.vsync = ReadValue<int32_t>(PathOf(folder, "vsync.dat")).value_or(0) != 0 ? 1 : 0;
 }
 
 void LoadSettings(Game& g) {
@@ -92,6 +95,8 @@ bool SaveSettings(const Settings& s, const std::string& folder, const FileWriter
     for (int i = 0; i < 5; ++i) ok &= WriteValue(write, PathOf(folder, PadFile(i)), s.padBinding[i]);
     for (int i = 0; i < 7; ++i) ok &= WriteValue(write, PathOf(folder, KeyFile(i)), s.keyBinding[i]);
     ok &= WriteValue(write, PathOf(folder, "rumble.dat"), s.rumble);
+    ok &= WriteValue(write, PathOf(folder, "scaling.dat"), s.sharpScaling);
+    ok &= WriteValue(write, PathOf(folder, "vsync.dat"), s.vsync);
     return ok;
 }
 

@@ -111,6 +111,18 @@ TEST_F(FrameOnNullKit, AKeyPressedDuringTheSleepIsReadByTheNextFrame) {
     EXPECT_EQ(keys[17], 1) << "the frame after the sleep sees the key";
 }
 
+TEST_F(FrameOnNullKit, WithVsyncAFrameMayEndOnA60HertzRefresh) {
+    // The flip has waited for the display already; 16 ms keeps every 16.7 ms refresh.
+    g->settings.vsync = 1;
+    g->frame.lastFrameTick = 0;
+    clock.now = 10;
+    FrameEnd(*g, false);
+    EXPECT_EQ(clock.now, 16u);
+    g->settings.vsync = 0;
+    FrameEnd(*g, false);
+    EXPECT_EQ(clock.now, 33u);
+}
+
 TEST_F(FrameOnNullKit, FramesPerSecondCountedOverEachSecond) {
     // Frame k ends at tick 17 (k - 1): the 60th is the first past one second.
     for (int i = 0; i < 59; ++i) FrameEnd(*g, false);

@@ -108,7 +108,7 @@ TEST_F(TitleTest, ReturnEntriesLeadBackAndPagesOpenOnTheirFirstEntry) {
     const TitlePage pages[6] = {TitlePage::kKeyConfig, TitlePage::kMouseConfig,
                                 TitlePage::kPadConfig, TitlePage::kSound, TitlePage::kDisplay,
                                 TitlePage::kControls};
-    const int returnRow[6] = {8, 2, 6, 3, 3, 0};
+    const int returnRow[6] = {8, 2, 6, 3, 5, 0};
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
         for (int k = 0; k < i; ++k) ASSERT_TRUE(Tap(kDown));
@@ -324,6 +324,21 @@ TEST_F(TitleTest, TheAspectAloneAtTheLargeResolutionNeedsNoRestart) {
     script.HoldKey(script.frame(), script.frame() + 30, kRight);
     ASSERT_TRUE(Run(32));
     EXPECT_EQ(g->settings.aspect, 0);
+}
+
+TEST_F(TitleTest, ScalingAndVsyncSwitchWithoutARestart) {
+    Open();
+    ToConfigPage(4);
+    ASSERT_EQ(s.page, TitlePage::kDisplay);
+    ASSERT_TRUE(Taps({kDown, kDown, kDown, kRight}));
+    EXPECT_EQ(g->settings.sharpScaling, 1);
+    ASSERT_TRUE(Taps({kLeft}));
+    EXPECT_EQ(g->settings.sharpScaling, 0);
+    ASSERT_TRUE(Taps({kDown, kRight}));
+    EXPECT_EQ(g->settings.vsync, 1);
+    EXPECT_EQ(g->frame.restartPending, 0);
+    ASSERT_TRUE(Taps({kDown, kKeyReturn}));  // RETURN
+    EXPECT_EQ(s.page, TitlePage::kConfig);
 }
 
 struct DisplayCase {

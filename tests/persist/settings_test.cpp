@@ -89,6 +89,8 @@ TEST_F(SettingsFiles, NoFilesGivesAPlayableAudibleWindowedStart) {
     for (int i = 0; i < 7; ++i) EXPECT_EQ(s.keyBinding[i], keys[i]) << i;
     for (int i = 0; i < 5; ++i) EXPECT_EQ(s.padBinding[i], pads[i]) << i;
     EXPECT_EQ(s.rumble, 1);
+    EXPECT_EQ(s.sharpScaling, 0);
+    EXPECT_EQ(s.vsync, 0);
 }
 
 TEST_F(SettingsFiles, MissingFolderReadsLikeNoFiles) {
@@ -110,8 +112,12 @@ TEST_F(SettingsFiles, SaveThenLoadKeepsEveryValue) {
     for (int i = 0; i < 5; ++i) s.padBinding[i] = 11 - i;
     for (int i = 0; i < 7; ++i) s.keyBinding[i] = 200 + i;
     s.rumble = 0;
+    s.sharpScaling = 1;
+    s.vsync = 1;
     ASSERT_TRUE(SaveSettings(s, dir.string()));
     EXPECT_EQ(Get("rumble.dat"), "0\n");
+    EXPECT_EQ(Get("scaling.dat"), "1\n");
+    EXPECT_EQ(Get("vsync.dat"), "1\n");
 
     EXPECT_EQ(Get("screen.dat"), "210\n");
     EXPECT_EQ(Get("volumese.dat"), "13\n");
@@ -127,6 +133,8 @@ TEST_F(SettingsFiles, SaveThenLoadKeepsEveryValue) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(back.padBinding[i], 11 - i);
     for (int i = 0; i < 7; ++i) EXPECT_EQ(back.keyBinding[i], 200 + i);
     EXPECT_EQ(back.rumble, 0);
+    EXPECT_EQ(back.sharpScaling, 1);
+    EXPECT_EQ(back.vsync, 1);
     // No temporary files are left behind.
     for (const auto& e : fs::directory_iterator(dir))
         EXPECT_EQ(e.path().extension(), ".dat") << e.path();

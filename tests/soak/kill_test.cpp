@@ -59,6 +59,8 @@ Settings SettingsOf(bool fresh) {
     for (int i = 0; i < 5; ++i) s.padBinding[i] = v.pads[i];
     for (int i = 0; i < 7; ++i) s.keyBinding[i] = v.keys[i];
     s.rumble = fresh ? 1 : 0;
+    s.sharpScaling = fresh ? 0 : 1;
+    s.vsync = fresh ? 0 : 1;
     return s;
 }
 
