@@ -7,15 +7,19 @@
 #include "game/game.h"
 #include "enemy/enemy_state.h"
 #include "hostile/bullet_state.h"
+#include "hostile/bullets.h"
+
+// Bullet types from 16 on are each boss stage's own.
+constexpr int kFirstStageBullet = 16;
 
 std::string BulletKind(int type) {
     switch (type) {
-        case 4: return "bomb";          // glides to a halt and bursts into a ring
-        case 6: case 7: case 14: return "blast";
-        case 11: return "grenade";      // the lobbed grenade's burst
-        case 8: case 9: return "laser";
-        case 15: return "debris";
-        default: return type >= 16 ? "stage shell" : "shell";
+        case kBulletMine: return "bomb";  // glides to a halt and bursts into a ring
+        case kBulletBlastSmall: case kBulletBlastLarge: case kBulletBlastMedium: return "blast";
+        case kBulletGrenadeBlast: return "grenade";
+        case kBulletBeamSegment: case kBulletLaser: return "laser";
+        case kBulletDebris: return "debris";
+        default: return type >= kFirstStageBullet ? "stage shell" : "shell";
     }
 }
 
@@ -42,11 +46,11 @@ std::string HitWatch::Kind(const Game& g) const {
     // A spent contact is certain.
     for (const Contact& c : contacts_) {
         const Enemy& e = g.enemies.records[c.slot];
-        if (e.contactDamage == -1 && e.state != 2) return c.type == 15 ? "mine" : "contact";
+        if (e.contactDamage == -1 && e.state != 2) return c.type == kEnemyMine ? "mine" : "contact";
     }
     // A laser's beam over the tank.
     for (const EnemyBullet& b : g.enemyBullets.slots)
-        if (b.state == 2 && b.harmful && b.type == 9 && b.beamEndX != -9999 &&
+        if (b.state == 2 && b.harmful && b.type == kBulletLaser && b.beamEndX != -9999 &&
             SegmentDistance(b.originX, b.originY, b.beamEndX, b.beamEndY, tank.x, tank.y) < 40)
             return "laser";
     // The bullet that ended its flight on the tank (or a blast that stopped hurting).
@@ -68,7 +72,7 @@ std::string HitWatch::Kind(const Game& g) const {
         const double miss = std::hypot(b.x - tank.x, b.y - tank.y) - std::max<int>(0, b.circleRadius[0]);
         if (miss < bestMiss) bestMiss = miss, born = &b;
     }
-    if (born) return born->type == 6 && NearAny(mines_, born->x, born->y) ? "mine" : BulletKind(born->type);
+    if (born) return born->type == kBulletBlastSmall && NearAny(mines_, born->x, born->y) ? "mine" : BulletKind(born->type);
     // A moving wall at the tank's back.
     const double wallX = g.enemies.movingWallX, wallY = g.enemies.movingWallY;
     if ((wallX > 0 && std::fabs(tank.x - wallX) < 96) || (wallY > 0 && std::fabs(tank.y - wallY) < 96))
@@ -99,7 +103,7 @@ void HitWatch::Snap(const Game& g) {
         if (!fresh)
             for (const Shot& s : shots_)
                 if (s.slot == i) fromMine = s.fromMine;
-        if (fresh) fromMine = (b.type == 6) && NearAny(mines_, b.x, b.y);
+        if (fresh) fromMine = (b.type == kBulletBlastSmall) && NearAny(mines_, b.x, b.y);
         bulletAge_[i] = b.age;
         if (b.state == 2 && b.harmful && std::hypot(b.x - tank.x, b.y - tank.y) < 400)
             shots.push_back({i, b.type, b.x, b.y, b.vx, b.vy, std::max<int>(0, b.circleRadius[0]), b.age, fromMine});

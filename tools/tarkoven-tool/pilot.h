@@ -98,8 +98,8 @@ bool MakeStageHome(const std::filesystem::path& home, const GameProgress& p);
 GameProgress PilotProgress(const PilotStage& s);
 
 // The pilot is no player: where one way of fighting loses the tank, it tries the next.
-// Attempt 0 is its first way; the first attempt that clears the stage is what a stored
-// run keeps.
+// Attempt 0 is its first way; the first attempt that clears the stage and keeps the
+// tank is what a stored run keeps.
 int PilotAttempts();
 void SetUpAttempt(Autopilot& pilot, int attempt);
 
