@@ -12,6 +12,9 @@
 namespace {
 
 constexpr double kCardW = 118, kCardH = 290;
+// A card is drawn in the top of its cell only: the chosen crew member's portrait, at
+// (5, 320) below the cards, covers the cell's last 30 pixels on the screen.
+constexpr double kCardShownH = 256;
 const char* const kRoles[5] = {"COMMANDER", "MECHANIC", "RADIO", "VETERAN", "ROOKIE"};
 
 double CardX(int j) { return 25 + 118 * j; }
@@ -32,43 +35,43 @@ void Title(cairo_t* cr, const char* text, double x, double baseline) {
 void DrawCard(cairo_t* cr, int who, bool aboard) {
     const CrewLook& l = kCrewLooks[who];
     cairo_new_path(cr);
-    ChamferRect(cr, 2, 2, kCardW - 4, kCardH - 4, 10);
-    FillVertical(cr, 2, kCardH, Lighten(l.colour, aboard ? 0.1 : 0.35), Darken(l.colour, 0.55));
+    ChamferRect(cr, 2, 2, kCardW - 4, kCardShownH - 4, 10);
+    FillVertical(cr, 2, kCardShownH, Lighten(l.colour, aboard ? 0.1 : 0.35), Darken(l.colour, 0.55));
     cairo_new_path(cr);
     // Portrait.
     cairo_save(cr);
-    cairo_rectangle(cr, 8, 8, kCardW - 16, 150);
+    cairo_rectangle(cr, 8, 8, kCardW - 16, 138);
     cairo_clip(cr);
-    cairo_rectangle(cr, 8, 8, kCardW - 16, 150);
-    FillVertical(cr, 8, 158, Lighten(l.colour, 0.6), Lighten(l.colour, 0.15));
+    cairo_rectangle(cr, 8, 8, kCardW - 16, 138);
+    FillVertical(cr, 8, 146, Lighten(l.colour, 0.6), Lighten(l.colour, 0.15));
     cairo_new_path(cr);
-    cairo_translate(cr, kCardW / 2, 66);
+    cairo_translate(cr, kCardW / 2, 62);
     cairo_scale(cr, 0.68, 0.68);
-    DrawBust(cr, who, aboard ? kExprDetermined : kExprSmile, 150);
+    DrawBust(cr, who, aboard ? kExprDetermined : kExprSmile, 140);
     cairo_restore(cr);
     cairo_new_path(cr);
-    cairo_rectangle(cr, 8.5, 8.5, kCardW - 17, 150);
+    cairo_rectangle(cr, 8.5, 8.5, kCardW - 17, 138);
     Stroke(cr, pal::kInk, 1.5);
     // Name and role.
     SelectFont(cr, 20, true);
-    OutlineText(cr, l.name, kCardW / 2, 184, pal::kWhite, pal::kInk, 3, true);
+    OutlineText(cr, l.name, kCardW / 2, 169, pal::kWhite, pal::kInk, 3, true);
     SelectFont(cr, 10, true);
-    OutlineText(cr, kRoles[who], kCardW / 2, 200, pal::kSand, pal::kInk, 2, true);
+    OutlineText(cr, kRoles[who], kCardW / 2, 184, pal::kSand, pal::kInk, 2, true);
     // The gun on a dark plate.
     cairo_new_path(cr);
-    RoundedRect(cr, 10, 210, kCardW - 20, 52, 5);
-    FillVertical(cr, 210, 262, pal::kSteelDark, pal::kGunmetal);
+    RoundedRect(cr, 10, 193, kCardW - 20, 52, 5);
+    FillVertical(cr, 193, 245, pal::kSteelDark, pal::kGunmetal);
     Stroke(cr, pal::kInk, 1.2);
-    DrawCannonIcon(cr, who, 14, 214, kCardW - 28, 32);
+    DrawCannonIcon(cr, who, 14, 197, kCardW - 28, 32);
     SelectFont(cr, 10, true);
-    OutlineText(cr, kCannonNames[who], kCardW / 2, 258, pal::kAmber, pal::kInk, 1.6, true);
+    OutlineText(cr, kCannonNames[who], kCardW / 2, 241, pal::kAmber, pal::kInk, 1.6, true);
     // Outline: bright while hovered, the aboard stamp once chosen.
     cairo_new_path(cr);
-    ChamferRect(cr, 2, 2, kCardW - 4, kCardH - 4, 10);
+    ChamferRect(cr, 2, 2, kCardW - 4, kCardShownH - 4, 10);
     Stroke(cr, aboard ? pal::kInk : pal::kAmber, aboard ? 2 : 3);
     if (aboard) {
         cairo_save(cr);
-        cairo_translate(cr, kCardW / 2, 120);
+        cairo_translate(cr, kCardW / 2, 112);
         cairo_rotate(cr, -0.3);
         cairo_new_path(cr);
         cairo_rectangle(cr, -54, -13, 108, 26);
@@ -94,7 +97,7 @@ void DrawBoard(cairo_t* cr) {
         cairo_translate(cr, CardX(j), 60);
         DrawCard(cr, j, false);
         cairo_new_path(cr);
-        ChamferRect(cr, 2, 2, kCardW - 4, kCardH - 4, 10);
+        ChamferRect(cr, 2, 2, kCardW - 4, kCardShownH - 4, 10);
         SetRgb(cr, Rgb{0, 0, 0}, 0.6);
         cairo_fill_preserve(cr);
         Stroke(cr, pal::kPanelEdge, 3);
@@ -128,7 +131,7 @@ void DrawCaption(cairo_t* cr, int cell) {
 }
 
 void DrawCardCursor(cairo_t* cr) {
-    const double w = kCardW + 4, h = kCardH + 4, c = 22;
+    const double w = kCardW + 4, h = kCardShownH + 4, c = 22;
     for (int pass = 0; pass < 2; ++pass) {
         cairo_new_path(cr);
         double in = 3;
@@ -143,7 +146,7 @@ void DrawCardCursor(cairo_t* cr) {
 
 void DrawFlash(cairo_t* cr) {
     cairo_new_path(cr);
-    ChamferRect(cr, 2, 2, kCardW, kCardH, 10);
+    ChamferRect(cr, 2, 2, kCardW, kCardShownH, 10);
     SetRgb(cr, Rgb8(255, 252, 236));
     cairo_fill(cr);
 }
