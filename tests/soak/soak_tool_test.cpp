@@ -133,6 +133,7 @@ TEST_F(SoakTool, ABadReplayOrHomeIsRefusedWithOneLine) {
     } cases[] = {
         {"replay " + (dir / "folder").string(), (dir / "folder").string()},
         {"replay /dev/zero", "/dev/zero"},
+        {"replay " + replay.string() + " --game " + (dir / "folder").string(), (dir / "folder" / "data").string()},
         {"replay " + replay.string() + " --home " + (dir / "nohome").string(), (dir / "nohome").string()},
         {"replay " + replay.string() + " --home " + (dir / "badhome").string(), "sav/save00.dat"},
         {"soak --frames 100 --seed 1 --home " + (dir / "nohome").string(), (dir / "nohome").string()},

@@ -24,6 +24,7 @@
 
 #include "game/game.h"
 #include "game/invariants.h"
+#include "core/paths.h"
 #include "core/replay.h"
 #include "game_folder.h"
 #include "game/replay_run.h"
@@ -149,6 +150,13 @@ int RunReplayVerb(int argc, char** argv) {
             fprintf(stderr, "replay: --home %s: Option/%s\n", options.home.c_str(), damaged.c_str());
             return 1;
         }
+    }
+    // Played without its data the game would load nothing and still run every frame.
+    const std::string missing = MissingDataFile((game / "data").string());
+    if (!missing.empty()) {
+        fprintf(stderr, "replay: the game's data in %s is incomplete: %s is missing\n", (game / "data").c_str(),
+                missing.c_str());
+        return 1;
     }
     const fs::path startedIn = fs::current_path(ec);
     fs::current_path(game, ec);
