@@ -54,6 +54,8 @@ int SdlKit::PlatformInit() {
         SDL_Quit();
         return -1;
     }
+    SDL_RendererInfo info{};
+    softwareRenderer_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     IMG_Init(IMG_INIT_PNG);
     // The game's icon on the window; a data folder without it only loses the icon.
     if (SDL_Surface* icon = IMG_Load(DataPath("data/icon/tarkoven48.png").c_str())) {
@@ -83,6 +85,9 @@ void SdlKit::PlatformEnd() {
     if (backBuffer_) SDL_DestroyTexture(backBuffer_);
     backBuffer_ = nullptr;
     vsync_ = false;  // a new renderer starts without it
+    if (rotateTexture_) SDL_DestroyTexture(rotateTexture_);
+    rotateTexture_ = nullptr;
+    rotateW_ = rotateH_ = 0;
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     renderer_ = nullptr;

@@ -163,7 +163,13 @@ private:
     Image* FindImage(int h);
     int AddImage(Image img);
     SDL_Surface* LoadKeyedSurface(const std::string& path);
+    SDL_Texture* MakeImageTexture(SDL_Surface* s);  // an ARGB8888 surface
     bool PrepareTexture(const Image& img, bool transparent);
+    // sdl_kit_rotate.cpp: false when the call is not one it takes
+    bool DrawRotatedInSoftware(const Image& img, double cx, double cy, double scale, double angle,
+                               bool transparent, bool flipX);
+    uint32_t* LockRotated(int w, int h, int* pitch);
+    void CopyRotated(int w, int h, const SDL_Rect& to, SDL_BlendMode mode);
     void PrepareDrawColour(uint32_t colour);
     // sdl_kit_text.cpp
     TTF_Font* CurrentFont(int outline);
@@ -210,6 +216,10 @@ private:
     int blendMode_ = 0, blendValue_ = 255;
     int brightR_ = 255, brightG_ = 255, brightB_ = 255;
     uint8_t keyR_ = 255, keyG_ = 0, keyB_ = 255;
+    bool softwareRenderer_ = false;
+    SDL_Texture* rotateTexture_ = nullptr;  // the turned copy's destination pixels
+    int rotateW_ = 0, rotateH_ = 0;
+    std::vector<uint32_t> rotateSource_;    // the part of the picture it reads
 
     // text
     int fontSize_ = 20, fontThickness_ = 3, fontStyle_ = 2;

@@ -55,11 +55,21 @@ SDL_Surface* SdlKit::LoadKeyedSurface(const std::string& path) {
     return s;
 }
 
+SDL_Texture* SdlKit::MakeImageTexture(SDL_Surface* s) {
+    if (!softwareRenderer_) return SDL_CreateTextureFromSurface(renderer_, s);
+    // On the software renderer a streaming texture can be read in place, which the kit's
+    // own turned copy does.
+    SDL_Texture* tex =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
+    if (tex) SDL_UpdateTexture(tex, nullptr, s->pixels, s->pitch);
+    return tex;
+}
+
 int SdlKit::LoadImage(const std::string& path) {
     if (!renderer_) return -1;
     SDL_Surface* s = LoadKeyedSurface(path);
     if (!s) return -1;
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_Texture* tex = MakeImageTexture(s);
     Image img;
     img.src = {0, 0, s->w, s->h};
     SDL_FreeSurface(s);
@@ -85,7 +95,7 @@ int SdlKit::LoadImageStrip(const std::string& path, int n, int columns, int rows
         SDL_FreeSurface(s);
         return -1;
     }
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_Texture* tex = MakeImageTexture(s);
     SDL_FreeSurface(s);
     if (!tex) return -1;
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
@@ -178,6 +188,7 @@ void SdlKit::DrawImageRotated(double cx, double cy, double scale, double angle, 
                               bool transparent, bool flipX) {
     Image* img = FindImage(h);
     if (!img || !PrepareTexture(*img, transparent)) return;
+    if (DrawRotatedInSoftware(*img, cx, cy, scale, angle, transparent, flipX)) return;
     const float w = float(img->src.w * scale), hgt = float(img->src.h * scale);
     SDL_FRect dst{float(cx) - w / 2, float(cy) - hgt / 2, w, hgt};
     // Angles turn clockwise on the screen, as SDL's do (y points down).

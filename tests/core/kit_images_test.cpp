@@ -110,6 +110,68 @@ TEST_F(KitImages, RotatedDrawTurnsClockwiseAroundTheCentre) {
     EXPECT_EQ(Pixel(99, 291), 0x0000FFu);
 }
 
+TEST_F(KitImages, AnUnturnedRotatedDrawBlendsLikeAPlainOne) {
+    // A ramp of colours inside a key-coloured frame, over a background of its own colour.
+    auto ramp = [](int x, int y) -> uint32_t {
+        if (x == 0 || y == 0 || x == 11 || y == 7) return kMagenta;
+        return uint32_t(x * 20) << 16 | uint32_t(y * 30) << 8 | uint32_t(200 - x * 10);
+    };
+    const int h = kit.LoadImage(MakePicture("ramp.bmp", 12, 8, ramp));
+    ASSERT_GE(h, 1);
+    struct Case {
+        bool transparent;
+        int blend, value, r, g, b;
+    };
+    const Case cases[] = {
+        {false, 0, 0, 255, 255, 255}, {true, 0, 0, 255, 255, 255},  {true, 1, 128, 255, 255, 255},
+        {true, 2, 200, 255, 255, 255}, {true, 0, 0, 128, 255, 40},  {true, 2, 90, 200, 100, 255},
+        {false, 1, 60, 255, 255, 255},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "transparent " << c.transparent << " blend " << c.blend << " "
+                                        << c.value << " brightness " << c.r << "," << c.g << "," << c.b);
+        ClearTo(0x305070);
+        kit.SetBlendMode(c.blend, c.value);
+        kit.SetDrawBrightness(c.r, c.g, c.b);
+        kit.DrawImage(100, 100, h, c.transparent);
+        kit.DrawImageRotated(206, 104, 1.0, 0.0, h, c.transparent, false);
+        kit.SetBlendMode(0, 0);
+        kit.SetDrawBrightness(255, 255, 255);
+        int w = 0, hgt = 0;
+        std::vector<uint32_t> px;
+        ASSERT_TRUE(kit.ReadDrawTarget(&w, &hgt, &px));
+        for (int y = -1; y <= 8; ++y)
+            for (int x = -1; x <= 12; ++x) {
+                const uint32_t plain = px[size_t(100 + y) * size_t(w) + size_t(100 + x)] & 0xFFFFFF;
+                const uint32_t turned = px[size_t(100 + y) * size_t(w) + size_t(200 + x)] & 0xFFFFFF;
+                EXPECT_TRUE(Near(plain, turned)) << x << "," << y << ": " << std::hex << plain << " " << turned;
+            }
+    }
+}
+
+TEST_F(KitImages, AnOffscreenTurnedIntoAClippedViewFillsItExactly) {
+    // A 40 x 40 picture of four quarters, turned a quarter into a 20 x 20 clip.
+    const int off = kit.MakeOffscreen(40, 40, false);
+    ASSERT_GE(off, 1);
+    kit.SetDrawTarget(off);
+    kit.DrawRect(0, 0, 20, 20, 0xFF0000, true);
+    kit.DrawRect(20, 0, 40, 20, 0x00FF00, true);
+    kit.DrawRect(0, 20, 20, 40, 0x0000FF, true);
+    kit.DrawRect(20, 20, 40, 40, 0xFFFFFF, true);
+    kit.SetDrawTarget(Kit::kBackBuffer);
+    ClearTo(0x123456);
+    kit.SetClipRect(10, 10, 30, 30);
+    kit.DrawImageRotated(20, 20, 1.0, M_PI / 2, off, true, false);
+    kit.SetClipRect(0, 0, 640, 480);
+    // Turned clockwise: the top left (red) is now at the top right.
+    EXPECT_EQ(Pixel(25, 14), 0xFF0000u);
+    EXPECT_EQ(Pixel(25, 25), 0x00FF00u);
+    EXPECT_EQ(Pixel(14, 25), 0xFFFFFFu);
+    EXPECT_EQ(Pixel(14, 14), 0x0000FFu);
+    EXPECT_EQ(Pixel(9, 20), 0x123456u);  // outside the clip nothing changed
+    EXPECT_EQ(Pixel(30, 20), 0x123456u);
+}
+
 TEST_F(KitImages, QuadMapsCornersInOrder) {
     int h = kit.LoadImage(MakePicture("q.bmp", 10, 10, Quarters));
     ASSERT_GE(h, 1);

@@ -2,7 +2,9 @@
 // whole program on the SDL kit (the drivers SDL_VIDEODRIVER, SDL_AUDIODRIVER and
 // SDL_RENDER_DRIVER say) and prints, as JSON, how long its frames took: the time between
 // one frame's input and the next, its median, its worst and where that was, how many
-// frames took longer than two frame times, and the process's peak memory.
+// frames took longer than two frame times, the same in the main thread's processor time
+// (which a busy machine does not stretch; helper threads of a renderer are not in it),
+// and the process's peak memory.
 //
 // Paced (the default) the frames run on the real clock, as a player sees them: the worst
 // interval is the longest the picture stood still. --unpaced runs on a clock that never
@@ -15,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_clock.h"
 #include "game/entry.h"
 #include "core/replay.h"
 #include "game/replay_run.h"
@@ -29,19 +32,25 @@ using Clock = std::chrono::steady_clock;
 class TimedPlayer : public InputSource {
 public:
     explicit TimedPlayer(ReplayPlayer& player) : player_(player) {}
-    std::vector<double> intervalsMs;
+    std::vector<double> intervalsMs, cpuMs;
 
     RawInput Next() override {
         const Clock::time_point now = Clock::now();
-        if (started_) intervalsMs.push_back(std::chrono::duration<double, std::milli>(now - last_).count());
+        const double cpu = ThreadMicros() / 1000.0;
+        if (started_) {
+            intervalsMs.push_back(std::chrono::duration<double, std::milli>(now - last_).count());
+            cpuMs.push_back(cpu - lastCpu_);
+        }
         started_ = true;
         last_ = now;
+        lastCpu_ = cpu;
         return player_.Next();
     }
 
 private:
     ReplayPlayer& player_;
     Clock::time_point last_;
+    double lastCpu_ = 0;
     bool started_ = false;
 };
 
@@ -74,7 +83,7 @@ int RunReplayTimingVerb(int argc, char** argv) {
     SdlKit kit;
     VirtualClock clock;
     if (!paced) kit.SetClock(&clock);
-    std::vector<double> t;
+    std::vector<double> t, cpu;
     {
         ReplayScratchFolder folder(replay.settings, home);
         ReplayPlayer player(replay);
@@ -85,6 +94,7 @@ int RunReplayTimingVerb(int argc, char** argv) {
         RunProgram(kit, options);
         kit.SetInputSource(nullptr);
         t = timed.intervalsMs;
+        cpu = timed.cpuMs;
     }
     if (t.empty()) {
         fprintf(stderr, "replay-timing: no frames played\n");
@@ -95,11 +105,12 @@ int RunReplayTimingVerb(int argc, char** argv) {
     const long over = std::count_if(t.begin(), t.end(), [](double ms) { return ms > 34.0; });
     std::vector<double> sorted = t;
     std::sort(sorted.begin(), sorted.end());
+    std::sort(cpu.begin(), cpu.end());
     struct rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     printf("{\"frames\": %zu, \"paced\": %s, \"medianMs\": %.3f, \"p99Ms\": %.3f, \"worstMs\": %.3f, "
-           "\"worstFrame\": %zu, \"over34Ms\": %ld, \"peakRssMb\": %.1f}\n",
+           "\"worstFrame\": %zu, \"over34Ms\": %ld, \"cpuMedianMs\": %.3f, \"cpuWorstMs\": %.3f, \"peakRssMb\": %.1f}\n",
            t.size(), paced ? "true" : "false", sorted[sorted.size() / 2], sorted[sorted.size() * 99 / 100],
-           worstMs, worst + 1, over, double(usage.ru_maxrss) / 1024.0);
+           worstMs, worst + 1, over, cpu[cpu.size() / 2], cpu.back(), double(usage.ru_maxrss) / 1024.0);
     return 0;
 }
