@@ -1,6 +1,8 @@
 #include "effects/hud.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 #include "audio/sound.h"
 #include "core/bitmap_text.h"
@@ -17,15 +19,41 @@ namespace {
 
 constexpr uint32_t kBlack = 0;
 
-// The ring is drawn into the freshly drawn world image only: a pause frame composes the
-// image of the last running frame again, which already holds its ring.
+constexpr int kWorldImageSize = 920; // the world image the ring is drawn into
+constexpr int kRingBand = 18;      // pixels of the strong red edge
+constexpr int kRingInsideShare = 3; // the inside takes a third of the pulse
+
+// A filled band between the circles of radius r - width and r, row by row: the rows of the
+// inner circle are those DrawCircle fills, so band and inside never cover a pixel twice.
+void DrawBand(Game& g, int x, int y, int r, int width, uint32_t colour) {
+    const int inner = r - width;
+    for (int dy = -r; dy <= r; ++dy) {
+        if (y + dy < 0 || y + dy >= kWorldImageSize) continue;
+        const int outer = int(std::sqrt(double(r) * r - double(dy) * dy));
+        if (std::abs(dy) > inner) {
+            g.kit.DrawRect(x - outer, y + dy, x + outer + 1, y + dy + 1, colour, true);
+            continue;
+        }
+        const int in = int(std::sqrt(double(inner) * inner - double(dy) * dy));
+        g.kit.DrawRect(x - outer, y + dy, x - in, y + dy + 1, colour, true);
+        g.kit.DrawRect(x + in + 1, y + dy, x + outer + 1, y + dy + 1, colour, true);
+    }
+}
+
+// The danger zone: a faint red over the inside, so that the tank, the shells and the beams
+// in it stay readable, and a strong red band at its edge that shows where it ends. The
+// ring is drawn into the freshly drawn world image only: a pause frame composes the image
+// of the last running frame again, which already holds its ring.
 void DrawWarningRing(Game& g) {
     const HudState& h = g.hud;
     if (h.ringPulse < 1 || h.ringOn != 1 || !g.frame.drawingToWorldBuffer) return;
     const int radius = g.progress.difficulty <= 1 ? 384 : 512;
+    const int x = MapToImageX(g.camera, h.ringX), y = MapToImageY(g.camera, h.ringY);
+    const uint32_t red = Kit::MakeColor(234, 0, 0);
+    g.kit.SetBlendMode(2, h.ringPulse / kRingInsideShare);
+    g.kit.DrawCircle(x, y, radius - kRingBand, red, true);
     g.kit.SetBlendMode(2, h.ringPulse);
-    g.kit.DrawCircle(MapToImageX(g.camera, h.ringX), MapToImageY(g.camera, h.ringY), radius,
-                     Kit::MakeColor(234, 0, 0), true);
+    DrawBand(g, x, y, radius, kRingBand, red);
     g.kit.SetBlendMode(0, 0);
 }
 

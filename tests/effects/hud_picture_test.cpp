@@ -16,6 +16,7 @@
 #include "effects/hud.h"
 #include "game/common_images.h"
 #include "game/stage_flow.h"
+#include "stage/camera.h"
 
 namespace {
 
@@ -153,6 +154,50 @@ TEST_F(HudPicture, ThePauseVeilCoversThePanelAndThePlayView) {
         Rgb3 a = running.Patch(x, y), b = paused.Patch(x, y);
         for (int i = 0; i < 3; ++i)
             EXPECT_NEAR(b.c[i], a.c[i] * 127 / 255, 4) << x << "," << y;
+    }
+}
+
+// The alarm's red zone keeps what is in it readable: a faint red over the inside and a
+// strong red band at its edge, each pixel covered once, at both radii.
+TEST_F(HudPicture, TheRedZoneIsFaintInsideAndStrongAtItsEdge) {
+    for (int difficulty : {1, 2}) {
+        SCOPED_TRACE(difficulty);
+        const int radius = difficulty <= 1 ? 384 : 512;
+        g->progress.difficulty = difficulty;
+        g->hud.ringOn = 1;
+        g->hud.ringPulse = 192;
+        g->stage.alertFlag = 1;
+        // The ring's centre at world image point (700, 460), the whole row to its left drawn.
+        g->hud.ringX = g->camera.cameraX - 220 + 700;
+        g->hud.ringY = g->camera.cameraY - 140 + 460;
+        kit.SetDrawTarget(g->program.worldBuffer);
+        kit.DrawRect(0, 0, 920, 920, 0, true);
+        g->frame.drawingToWorldBuffer = 1;
+        DrawHudAndCompose(*g);
+        Picture world;
+        kit.SetDrawTarget(g->program.worldBuffer);
+        ASSERT_TRUE(kit.ReadDrawTarget(&world.w, &world.h, &world.px));
+        const int cx = MapToImageX(g->camera, g->hud.ringX), cy = MapToImageY(g->camera, g->hud.ringY);
+        ASSERT_TRUE(cy >= 0 && cy < world.h);
+        auto red = [&](int x) { return int((world.px[size_t(cy) * world.w + x] >> 16) & 255); };
+        const int inside = 234 * (192 / 3) / 255, band = 234 * 192 / 255;
+        // Along the row through the centre, leftward from it to the image's edge.
+        int insideSeen = 0, bandSeen = 0;
+        for (int x = std::min(cx, world.w - 1); x >= std::max(0, cx - radius - 4); --x) {
+            int d = cx - x, r = red(x);
+            if (d < radius - 20) {
+                EXPECT_NEAR(r, inside, 3) << "inside at " << d;
+                ++insideSeen;
+            } else if (d > radius - 16 && d < radius - 1) {
+                EXPECT_NEAR(r, band, 3) << "edge at " << d;
+                ++bandSeen;
+            } else if (d > radius + 1) {
+                EXPECT_EQ(r, 0) << "outside at " << d;
+            }
+            EXPECT_LE(r, band + 3) << "covered twice at " << d;
+        }
+        EXPECT_GT(insideSeen, 100);
+        if (cx - radius > 0) EXPECT_GT(bandSeen, 10);
     }
 }
 
