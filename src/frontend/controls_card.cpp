@@ -37,7 +37,8 @@ std::vector<ControlLine> ControlsCardLines(const Game& g) {
         {"DRIVE", Key(g, kKeyUp) + " " + Key(g, kKeyLeft) + " " + Key(g, kKeyDown) + " " +
                       Key(g, kKeyRight)},
         {"", "OR ARROWS / D-PAD"},
-        {"TURN", Either("MOUSE", Pad(g, kPadTurnLeft) + " " + Pad(g, kPadTurnRight))},
+        // The right stick turns in proportion; the bound turn buttons by a fixed step.
+        {"TURN", Either("MOUSE / RIGHT STICK", Pad(g, kPadTurnLeft) + " " + Pad(g, kPadTurnRight))},
         {"SHOT", Either("LEFT MOUSE BUTTON", Pad(g, kPadShot))},
         {"WEAPON CHANGE", Either("RIGHT MOUSE BUTTON", Pad(g, kPadWeaponChange))},
         {"PAUSE", Either(Key(g, kKeyPause), PadButtonOnCard(kSlotStart))},

@@ -27,7 +27,7 @@ TEST(ControlsCard, ShowsTheBindingsOfTheMomentForKeyboardMouseAndPad) {
         const char* action;
         const char* inputs;
     };
-    for (const Expect& e : {Expect{"DRIVE", "W A S D"}, Expect{"TURN", "MOUSE / LT RT"},
+    for (const Expect& e : {Expect{"DRIVE", "W A S D"}, Expect{"TURN", "MOUSE / RIGHT STICK / LT RT"},
                             Expect{"SHOT", "LEFT MOUSE BUTTON / A"},
                             Expect{"WEAPON CHANGE", "RIGHT MOUSE BUTTON / B"},
                             Expect{"PAUSE", "Q / START"}, Expect{"SCREEN SHOT", "P / LB"}})
