@@ -113,7 +113,8 @@ void DrawConversation(Game& g, ConversationScene& c) {
     if (ConversationTail(c.fourSlots, c.speaker, &tailX, &cell))
         kit.DrawImage(tailX, kTailY, c.tails[cell], true);
     kit.SetFontThickness(3);
-    kit.SetFontSize(16);
+    // 14 rather than 16: the third line then ends well inside the balloon.
+    kit.SetFontSize(14);
     const uint32_t black = Kit::MakeColor(0, 0, 0);
     static const int kLineY[3] = {41, 72, 103};
     for (int i = 0; i < 3; ++i) kit.DrawText(148, kLineY[i], c.text[i], black, black);
