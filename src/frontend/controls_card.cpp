@@ -18,12 +18,15 @@ std::string Key(const Game& g, int row) {
 
 std::string Pad(const Game& g, int row) { return PadButtonOnCard(g.settings.padBinding[row]); }
 
-// "P / LB", or just one of them when the other is unbound.
-std::string Either(const std::string& a, const std::string& b) {
+// Two names with `between`, or just one of them when the other is unbound.
+std::string Join(const std::string& a, const std::string& between, const std::string& b) {
     if (a.empty()) return b;
     if (b.empty()) return a;
-    return a + " / " + b;
+    return a + between + b;
 }
+
+// "P / LB".
+std::string Either(const std::string& a, const std::string& b) { return Join(a, " / ", b); }
 
 }  // namespace
 
@@ -38,7 +41,7 @@ std::vector<ControlLine> ControlsCardLines(const Game& g) {
                       Key(g, kKeyRight)},
         {"", "OR ARROWS / D-PAD"},
         // The right stick turns in proportion; the bound turn buttons by a fixed step.
-        {"TURN", Either("MOUSE / RIGHT STICK", Pad(g, kPadTurnLeft) + " " + Pad(g, kPadTurnRight))},
+        {"TURN", Either("MOUSE / RIGHT STICK", Join(Pad(g, kPadTurnLeft), " ", Pad(g, kPadTurnRight)))},
         {"SHOT", Either("LEFT MOUSE BUTTON", Pad(g, kPadShot))},
         {"WEAPON CHANGE", Either("RIGHT MOUSE BUTTON", Pad(g, kPadWeaponChange))},
         {"PAUSE", Either(Key(g, kKeyPause), PadButtonOnCard(kSlotStart))},

@@ -44,4 +44,6 @@ TEST(ControlsCard, ShowsTheBindingsOfTheMomentForKeyboardMouseAndPad) {
     // A pad binding outside the table names no button: the mouse alone is shown.
     g->settings.padBinding[kPadWeaponChange] = 40;
     EXPECT_EQ(InputsOf(*g, "WEAPON CHANGE"), "RIGHT MOUSE BUTTON");
+    g->settings.padBinding[kPadTurnLeft] = g->settings.padBinding[kPadTurnRight] = 40;
+    EXPECT_EQ(InputsOf(*g, "TURN"), "MOUSE / RIGHT STICK");
 }
