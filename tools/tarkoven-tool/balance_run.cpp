@@ -146,7 +146,10 @@ std::string BalanceJson(const BalanceRun& r) {
     snprintf(share, sizeof share, "%.1f", lost);
     auto levels = [&](const std::array<int16_t, 5>& l) {
         std::string t = "[";
-        for (int i = 0; i < 5; ++i) t += (i ? ", " : "") + std::to_string(l[size_t(i)]);
+        for (int i = 0; i < 5; ++i) {
+            if (i) t += ", ";
+            t += std::to_string(l[size_t(i)]);
+        }
         return t + "]";
     };
     o << "{\"stage\": " << r.stage << ", \"difficulty\": \"" << kDifficulty[std::clamp(r.difficulty, 0, 3)]
