@@ -198,7 +198,11 @@ TEST(StateHashFields, EveryFieldOfEveryRecordIsHashedOrListedAsLeftOut) {
     ExpectEveryFieldHashed<Settings>(
         "Settings", [](Game& g) -> Settings& { return g.settings; },
         [](const Settings& s) {
-            return std::vector<LeftOut>{{Field(s, s.rumble), "the pad's rumble changes nothing in play"}};
+            return std::vector<LeftOut>{
+                {Field(s, s.rumble), "the pad's rumble changes nothing in play"},
+                {Field(s, s.sharpScaling), "how the picture reaches the screen"},
+                {Field(s, s.vsync), "how the picture reaches the screen"},
+            };
         },
         [](const Game& g) { return HashOf(g.settings); });
     ExpectEveryFieldHashed<SoundState>(
