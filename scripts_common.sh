@@ -6,7 +6,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")"
 PACKAGES=(build-essential cmake pkg-config ccache
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-dejavu-core
   libcairo2-dev libvorbis-dev libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev xvfb xauth sox desktop-file-utils appstream lintian)
+  clang libclang-rt-14-dev xvfb xauth sox desktop-file-utils appstream lintian strace)
 
 install_missing() {
   local missing=()

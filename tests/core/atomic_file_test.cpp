@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -190,6 +191,47 @@ TEST_F(WholeFile, OnlyTheWritersOwnStaleTemporariesAreRemoved) {
     RemoveStaleTemporaries(dir.string());
     for (const char* n : stale) EXPECT_FALSE(fs::exists(dir / n)) << n;
     for (const char* n : kept) EXPECT_TRUE(fs::exists(dir / n)) << n;
+}
+
+}  // namespace
+
+namespace {
+
+// A power loss right after a save keeps it only when the rename has reached the disk,
+// which takes a sync of the folder after it. Seen from outside with strace, on a write
+// of one file made by this same test program.
+TEST(WholeFileOnDisk, TheFolderIsSyncedAfterTheRename) {
+    if (const char* target = getenv("TARKOVEN_WRITE_ONE")) {
+        // The traced run: one write, nothing else.
+        ASSERT_TRUE(WriteFileWhole(target, "12\n"));
+        return;
+    }
+    if (system("strace -V > /dev/null 2>&1") != 0) GTEST_SKIP() << "strace is not installed";
+    const fs::path dir = OwnTestFolder();
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path log = dir / "trace.txt";
+    const std::string command = "TARKOVEN_WRITE_ONE=" + (dir / "savess.dat").string() +
+                                " strace -qq -e trace=openat,fsync,rename,renameat2 -o " + log.string() + " " +
+                                fs::read_symlink("/proc/self/exe").string() +
+                                " --gtest_filter=WholeFileOnDisk.TheFolderIsSyncedAfterTheRename > /dev/null 2>&1";
+    if (system(command.c_str()) != 0) GTEST_SKIP() << "strace cannot trace here";
+    std::ifstream in(log);
+    std::string line, folderFd;
+    bool renamed = false, synced = false;
+    while (std::getline(in, line)) {
+        if (line.find("rename") != std::string::npos && line.find("savess.dat\"") != std::string::npos) renamed = true;
+        // After the rename: the folder opened, then that descriptor synced.
+        if (renamed && line.find("openat") != std::string::npos && line.find(dir.string() + "\"") != std::string::npos &&
+            line.find("O_DIRECTORY") != std::string::npos)
+            folderFd = line.substr(line.rfind('=') + 2);
+        if (!folderFd.empty() && line.rfind("fsync(" + folderFd + ")", 0) == 0 &&
+            line.compare(line.size() - 3, 3, "= 0") == 0)
+            synced = true;
+    }
+    EXPECT_TRUE(renamed);
+    EXPECT_TRUE(synced);
+    fs::remove_all(dir);
 }
 
 }  // namespace
