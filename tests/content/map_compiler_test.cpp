@@ -118,6 +118,45 @@ TEST(MapCompiler, StaircasesAreTracedAsDiagonals) {
     for (const Case& k : cases) EXPECT_EQ(At(m, m.ground, k.c, k.r), k.chip) << "cell " << k.c << "," << k.r;
 }
 
+// Ground details go on plain ground only, runs along columns and rows, and change nothing
+// but the ground chips.
+TEST(MapCompiler, DetailsLieOnPlainGroundOnly) {
+    std::string grid;
+    for (int r = 0; r < 40; ++r) grid += r == 39 ? "S..==..#...:::...\n" : "...==..#...:::...\n";
+    CompiledMap plain = MustCompile(grid);
+    MapError error;
+    std::optional<CompiledMap> m = Compile("details tracks 1 craters 0.5\nmap\n" + grid + "end\n", &error);
+    ASSERT_TRUE(m.has_value()) << error.Format();
+    using namespace chips;
+    int tracks = 0, craters = 0;
+    for (int r = 0; r < m->height; ++r) {
+        for (int c = 0; c < m->width; ++c) {
+            int chip = At(*m, m->ground, c, r), before = At(plain, plain.ground, c, r);
+            bool isPlain = before < kGroundPlainCount;
+            if (!isPlain) EXPECT_EQ(chip, before) << "cell " << c << "," << r;
+            bool detail = chip >= kGroundDetails && chip < kGroundDrawn;
+            EXPECT_TRUE(!detail || isPlain) << "cell " << c << "," << r;
+            tracks += chip >= DetailChip(Detail::Tracks, 0) && chip < DetailChip(Detail::Tracks, kDetailChips);
+            craters += chip >= DetailChip(Detail::Craters, 0) && chip < DetailChip(Detail::Craters, kDetailChips);
+        }
+    }
+    EXPECT_GT(tracks, 0);
+    EXPECT_GT(craters, 0);
+    // Tracks come in runs: somewhere three plain cells one above the other carry the
+    // vertical pieces that join.
+    bool run = false;
+    auto vertical = [&](int c, int r) {
+        int chip = At(*m, m->ground, c, r);
+        return chip >= DetailChip(Detail::Tracks, 0) && chip < DetailChip(Detail::Tracks, 4);
+    };
+    for (int c = 0; c < m->width; ++c)
+        for (int r = 0; r + 2 < m->height; ++r) run |= vertical(c, r) && vertical(c, r + 1) && vertical(c, r + 2);
+    EXPECT_TRUE(run);
+    EXPECT_EQ(m->terrain, plain.terrain);
+    EXPECT_EQ(m->objects, plain.objects);
+    EXPECT_EQ(m->spawns, plain.spawns);
+}
+
 TEST(MapCompiler, HalvesJoinOnlyAlongTheirStraightSides) {
     // '3' is a wall filling the lower-right half: it reaches east and south.
     CompiledMap m = MustCompile(
@@ -226,6 +265,9 @@ TEST(MapCompiler, BrokenSourcesNameTheSpot) {
         {"hard boss stage", "map\nS\nend\n", "m/stage4hard.txt", 0, 0, "stage 4 has no hard map"},
         {"bad file name", "map\nS\nend\n", "m/first.txt", 0, 0, "stageN.txt"},
         {"place outside", "map\nS\nend\nplace S 3 0\n", "m/stage1.txt", 4, 1, "outside the map"},
+        {"unknown detail", "details puddles 0.1\nmap\nS\nend\n", "m/stage1.txt", 1, 1, "unknown detail 'puddles'"},
+        {"detail share", "details oil 2\nmap\nS\nend\n", "m/stage1.txt", 1, 1, "from 0 to 1"},
+        {"detail unpaired", "details oil\nmap\nS\nend\n", "m/stage1.txt", 1, 1, "pairs"},
     };
     for (const Case& k : cases) {
         MapError error;
@@ -394,7 +436,7 @@ TEST(StageMaps, EveryMapCompilesUsesDrawnChipsAndCanBeDrivenThrough) {
         ASSERT_TRUE(m.has_value()) << error.Format();
         chips::ObjectLayout layout = chips::LayoutForChipSet(m->chipSet);
         for (size_t i = 0; i < m->ground.size(); ++i) {
-            EXPECT_TRUE(m->ground[i] >= 0 && m->ground[i] < chips::kGroundUsed) << name << " cell " << i;
+            EXPECT_TRUE(m->ground[i] >= 0 && m->ground[i] < chips::kGroundDrawn) << name << " cell " << i;
             EXPECT_LT(m->objects[i], layout.used) << name << " cell " << i;
             EXPECT_LT(m->shadow[i], chips::kShadowUsed) << name << " cell " << i;
         }

@@ -139,6 +139,22 @@ constexpr int kGroundRough = kGroundDirt + kPatchChips;  // rough ground (mud, r
 constexpr int kGroundRoughHalves = kGroundRough + kPatchChips;
 constexpr int kGroundUsed = kGroundRoughHalves + kHalfChips;  // chips from here on are left empty
 
+// Ground details a map scatters over its plain ground, so that the stages of one chip set
+// each look their own (chips::kGroundDetails on): eight chips per family, drawn on bare
+// plain ground in the set's colours. Runs (tread marks, cables, lane lines) carry their
+// vertical pieces in chips 0..3 and their horizontal ones in 4..7, meeting the next cell
+// of the run at the same place.
+enum class Detail { Tracks, Craters, Oil, Cables, Markings, Drifts, Debris };
+constexpr int kDetailFamilies = 7;
+constexpr int kDetailChips = 8;
+constexpr bool IsRunDetail(Detail d) { return d == Detail::Tracks || d == Detail::Cables || d == Detail::Markings; }
+constexpr const char* kDetailNames[kDetailFamilies] = {"tracks", "craters", "oil", "cables",
+                                                       "markings", "drifts", "debris"};
+constexpr int kGroundDetails = kGroundUsed;
+constexpr int DetailChip(Detail d, int i) { return kGroundDetails + int(d) * kDetailChips + i; }
+constexpr int kGroundDrawn = kGroundDetails + kDetailFamilies * kDetailChips;  // 508
+static_assert(kGroundDrawn <= kSheetChips);
+
 // Plain-ground variants that carry no detail at all (the default ground chips among them).
 constexpr bool IsBarePlainVariant(int v) { return v == 0 || v == 1 || v == 44; }
 

@@ -108,7 +108,7 @@ public:
         case Ground::Rough: return kGroundRough + FillOffset(f.corners);
         case Ground::Plain: break;
         }
-        return PlainGround(c, r);
+        return DetailOrPlain(c, r);
     }
 
 private:
@@ -222,6 +222,24 @@ private:
         int mask = Mask(c, r, Ground::Rough, true);
         return kGroundRoughHalves +
                HalfOffset(shape, mask & HalfVerticalSide(shape), mask & HalfHorizontalSide(shape));
+    }
+
+    // The map's ground details over plain ground: runs lie along stretches of twelve cells
+    // of a column or a row, the other families are scattered; the first family listed
+    // that claims a cell has it.
+    int DetailOrPlain(int c, int r) const {
+        constexpr int kStretch = 12;
+        for (const DetailDensity& d : s_.details) {
+            const uint32_t salt = 500 + 16 * uint32_t(d.detail);
+            const int pick = int(CellHash(c, r, salt + 1) * 4);
+            if (IsRunDetail(d.detail)) {
+                if (CellHash(c, r / kStretch, salt + 2) < d.density / 2) return DetailChip(d.detail, pick);
+                if (CellHash(c / kStretch, r, salt + 3) < d.density / 2) return DetailChip(d.detail, 4 + pick);
+            } else if (CellHash(c, r, salt + 4) < d.density) {
+                return DetailChip(d.detail, int(CellHash(c, r, salt + 5) * kDetailChips));
+            }
+        }
+        return PlainGround(c, r);
     }
 
     static int PlainGround(int c, int r) {

@@ -1,6 +1,7 @@
 #include "maps/map_source.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
@@ -51,6 +52,7 @@ struct Gathered {
     std::map<char, Meaning> legend = DefaultLegend();
     std::vector<GridRow> rows;
     std::vector<Placement> places;
+    std::vector<DetailDensity> details;
 };
 
 std::vector<std::string> Words(const std::string& s) {
@@ -160,8 +162,25 @@ public:
                 if (w.size() != 4 || w[1].size() != 1 || !Int(w[2], &c) || !Int(w[3], &r))
                     return Fail(path, n, 1, "place takes a character, a column and a row");
                 g->places.push_back({w[1][0], c, r, n, path});
+            } else if (w[0] == "details") {
+                // A source's details replace its base's.
+                g->details.clear();
+                if (w.size() < 3 || w.size() % 2 == 0)
+                    return Fail(path, n, 1, "details takes pairs of a family and a share of the ground");
+                for (size_t i = 1; i + 1 < w.size(); i += 2) {
+                    int family = -1;
+                    for (int f = 0; f < chips::kDetailFamilies; ++f)
+                        if (w[i] == chips::kDetailNames[f]) family = f;
+                    if (family < 0)
+                        return Fail(path, n, 1, "unknown detail '" + w[i] +
+                                                    "' (tracks, craters, oil, cables, markings, drifts, debris)");
+                    double share = 0;
+                    if (!Share(w[i + 1], &share))
+                        return Fail(path, n, 1, "a detail's share is a number from 0 to 1, not '" + w[i + 1] + "'");
+                    g->details.push_back({chips::Detail(family), share});
+                }
             } else {
-                return Fail(path, n, 1, "unknown line '" + w[0] + "' (base, legend, map, place)");
+                return Fail(path, n, 1, "unknown line '" + w[0] + "' (base, legend, map, place, details)");
             }
             anythingSeen = true;
         }
@@ -214,10 +233,17 @@ public:
             map.cells[p.row][p.column] = it->second;
         }
         StandMarkersOnTheirSurroundings(map);
+        map.details = g.details;
         return map;
     }
 
 private:
+    static bool Share(const std::string& s, double* out) {
+        char* end = nullptr;
+        *out = std::strtod(s.c_str(), &end);
+        return !s.empty() && end == s.c_str() + s.size() && *out >= 0 && *out <= 1;
+    }
+
     static bool Int(const std::string& s, int* out) {
         auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), *out);
         return ec == std::errc() && end == s.data() + s.size();

@@ -10,6 +10,7 @@
 //   ....##....
 //   end
 //   place a 4 12                    put a legend character at column 4, row 12
+//   details tracks 0.05 oil 0.02    ground details over the plain ground (families, shares)
 //
 // The output name comes from the file name: stage3.txt -> stage3, stage3hard.txt -> stage3hard.
 #include <functional>
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "chip_layout.h"
 #include "maps/map_legend.h"
 
 namespace mapc {
@@ -34,12 +36,19 @@ struct MapError {
     std::string Format() const;  // "file:line:column: error: message"
 };
 
+// A family of ground details and how much of the plain ground it covers (0..1).
+struct DetailDensity {
+    chips::Detail detail;
+    double density;
+};
+
 struct SourceMap {
     std::string path;      // the source file, for messages
     std::string name;      // "stage1" or "stage1hard"
     int stage = 0;
     bool hard = false;
     std::vector<std::vector<Meaning>> cells;  // [row][column]
+    std::vector<DetailDensity> details;       // "details tracks 0.05 craters 0.02"
     int Width() const { return cells.empty() ? 0 : int(cells[0].size()); }
     int Height() const { return int(cells.size()); }
 };

@@ -21,6 +21,8 @@ double Smooth(double a, double b, double v) {
     return t * t * (3 - 2 * t);
 }
 
+}  // namespace
+
 Rgb GroundPixel(const ChipTheme& t, int x, int y) {
     double px = x + 0.5, py = y + 0.5;
     double n = PeriodicFbm(px, py, 11);
@@ -76,6 +78,8 @@ Rgb GroundPixel(const ChipTheme& t, int x, int y) {
     }
     return t.ground;
 }
+
+namespace {
 
 // Small details scattered on plain ground: stones, tufts, stains, cracks.
 void DrawGroundDetails(Canvas& cv, const ChipTheme& t, int variant) {
@@ -346,6 +350,9 @@ void DrawGroundChip(cairo_t* cr, int chipSet, int chip) {
         DrawRough(cv, t, [mask, shape](double x, double y) { return PatchDepth(mask, shape, x, y, 8); });
     } else if (chip >= kGroundDirt && chip < kGroundDirt + kPatchChips) {
         DrawDirt(cv, t, patchDepth(kGroundDirt, chip));
+    } else if (chip >= kGroundDetails && chip < kGroundDrawn) {
+        int i = chip - kGroundDetails;
+        DrawGroundDetail(cv, t, Detail(i / kDetailChips), i % kDetailChips);
     } else {
         DrawPlain(cv, t, chip < kGroundPlainCount ? chip : 0);
     }

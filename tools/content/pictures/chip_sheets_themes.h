@@ -1,5 +1,6 @@
 #pragma once
 // The look of each chip set: colours and surface styles of its ground and objects.
+#include "chip_layout.h"
 #include "pictures/chip_sheets_paint.h"
 
 namespace chipsheets {
@@ -36,5 +37,11 @@ struct ChipTheme {
 };
 
 const ChipTheme& ThemeFor(int chipSet);
+
+// The set's plain ground at a pixel of a chip (it repeats every chip, so chips meet).
+Rgb GroundPixel(const ChipTheme& t, int x, int y);
+
+// A ground detail (chips::Detail, chip i of its eight) on bare plain ground.
+void DrawGroundDetail(chippaint::Canvas& cv, const ChipTheme& t, chips::Detail d, int i);
 
 }  // namespace chipsheets
