@@ -103,6 +103,9 @@ public:
     virtual void DrawLine(int x1, int y1, int x2, int y2, uint32_t colour, int thickness) = 0;
     virtual void SetBlendMode(int mode, int value) = 0;  // 0 none, 1 alpha, 2 additive
     virtual void SetDrawBrightness(int r, int g, int b) = 0;
+    // A kit that throws every picture away (headless runs): the game may skip drawing
+    // work that changes nothing but the picture.
+    virtual bool DrawsNothing() const { return false; }
     static uint32_t MakeColor(int r, int g, int b) {
         return (uint32_t(r & 255) << 16) | (uint32_t(g & 255) << 8) | uint32_t(b & 255);
     }

@@ -43,6 +43,7 @@ public:
     void DrawLine(int, int, int, int, uint32_t, int) override {}
     void SetBlendMode(int, int) override {}
     void SetDrawBrightness(int, int, int) override {}
+    bool DrawsNothing() const override { return true; }
     void DrawText(int, int, const std::string&, uint32_t, uint32_t) override {}
     int GetTextWidth(const std::string& text) override { return int(text.size()) * 10; }
     void SetFontSize(int) override {}

@@ -9,7 +9,7 @@
 
 void DrawEffect(Game& g, int slot) {
     const Effect& e = g.effects.effects[slot];
-    if (e.state != 2) return;
+    if (e.state != 2 || g.kit.DrawsNothing()) return;
     if (g.stage.clearTimer > 160) return;
     if (IsOffView(g, e.x, e.y, e.viewRadius)) return;
     int index = e.kind * kEffectImagesPerKind + e.frame;

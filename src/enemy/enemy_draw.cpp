@@ -46,6 +46,7 @@ void DrawGroundMark(Game& g, const Enemy& e, int image, double scale, double ang
 }
 
 void DrawBody(Game& g, const Enemy& e, double scale) {
+    if (g.kit.DrawsNothing()) return;
     if (IsOffView(g, e.x, e.y, e.viewMargin) || e.frame < 0) return;
     if (e.type < 0 || e.type >= kEnemyTypes || e.frame >= kEnemyCellsPerType) return;
     const int image = g.enemies.images.body[e.type][e.frame];

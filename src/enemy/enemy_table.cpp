@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <type_traits>
 
 #include "audio/sound.h"
 #include "game/game.h"
@@ -48,8 +50,13 @@ Enemy* AllocateEnemySlot(Game& g, int code) {
 }
 
 void ResetEnemy(Enemy& e) {
+    // Free slots are reset every frame; one already at the defaults is only compared, not
+    // built and written again.
+    static_assert(std::is_trivially_copyable_v<Enemy>);
+    static const Enemy kFresh{};
     const int16_t slot = e.slot;
-    e = Enemy{};
+    e.slot = kFresh.slot;
+    if (std::memcmp(&e, &kFresh, sizeof e) != 0) e = kFresh;
     e.slot = slot;
 }
 

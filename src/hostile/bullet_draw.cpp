@@ -65,7 +65,7 @@ void DrawBeam(Game& g, const EnemyBullet& b, int alpha) {
 
 void DrawEnemyBullet(Game& g, int slot) {
     const EnemyBullet& b = g.enemyBullets.slots[slot];
-    if (b.state < 2 || g.stage.clearTimer > 160) return;
+    if (b.state < 2 || g.stage.clearTimer > 160 || g.kit.DrawsNothing()) return;
     DrawLandingMark(g, b);
     if (IsOffView(g, b.x, b.y, b.mapMargin)) return;
     const int alpha = std::abs(int(b.alpha));

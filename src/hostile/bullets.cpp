@@ -4,6 +4,8 @@
 #include "hostile/bullets.h"
 
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 
 #include "audio/sound.h"
 #include "game/game.h"
@@ -91,7 +93,12 @@ bool CollisionStep(Game& g, EnemyBullet& b, double prevX, double prevY) {
 
 }  // namespace
 
-void ClearBullet(EnemyBullet& b) { b = EnemyBullet{}; }
+void ClearBullet(EnemyBullet& b) {
+    // Free slots are cleared every frame; one already clear is only compared.
+    static_assert(std::is_trivially_copyable_v<EnemyBullet>);
+    static const EnemyBullet kClear{};
+    if (std::memcmp(&b, &kClear, sizeof b) != 0) b = kClear;
+}
 
 void ClearAllBullets(Game& g) {
     EnemyBulletTable& t = g.enemyBullets;

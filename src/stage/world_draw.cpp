@@ -73,6 +73,7 @@ void DrawWorldLower(Game& g) {
         DrawBackgroundLayers(g);
         return;
     }
+    if (g.kit.DrawsNothing()) return;  // the cells only make the picture
     const StageMap& m = g.map;
     const StageState& s = g.stage;
     const int stage = g.progress.stage;
@@ -97,7 +98,7 @@ void DrawWorldLower(Game& g) {
 }
 
 void DrawWorldUpper(Game& g) {
-    if (g.camera.fixedViewX >= 0) return;
+    if (g.camera.fixedViewX >= 0 || g.kit.DrawsNothing()) return;
     const StageMap& m = g.map;
     const StageState& s = g.stage;
     const int stage = g.progress.stage;

@@ -9,6 +9,7 @@
 
 class RecordingKit : public NullKit {
 public:
+    bool DrawsNothing() const override { return false; }  // its draws are what it keeps
     struct Draw {
         double x, y;
         int handle;

@@ -26,6 +26,7 @@ namespace {
 // Remembers every image cell a handle stands for and every plain or mirrored draw.
 class PlacementKit : public NullKit {
 public:
+    bool DrawsNothing() const override { return false; }  // its draws are what it keeps
     struct Cell {
         std::string path;
         int x = 0, y = 0, w = -1, h = -1;  // w < 0: the whole file
