@@ -38,12 +38,29 @@ public:
     uint64_t value() const { return h_; }
 
 private:
+    static constexpr uint64_t kPrime = 0x100000001B3ull;
+    // kPrime to the powers 0..8: a run of n zero bytes only multiplies by kPrime^n.
+    static constexpr uint64_t kPrimePowers[9] = {
+        1ull,
+        kPrime,
+        kPrime * kPrime,
+        kPrime * kPrime * kPrime,
+        kPrime * kPrime * kPrime * kPrime,
+        kPrime * kPrime * kPrime * kPrime * kPrime,
+        kPrime * kPrime * kPrime * kPrime * kPrime * kPrime,
+        kPrime * kPrime * kPrime * kPrime * kPrime * kPrime * kPrime,
+        kPrime * kPrime * kPrime * kPrime * kPrime * kPrime * kPrime * kPrime,
+    };
     void Mix(uint64_t v) {
-        // FNV-1a over the eight bytes of v.
-        for (int i = 0; i < 8; ++i) {
-            h_ ^= (v >> (8 * i)) & 0xFF;
-            h_ *= 0x100000001B3ull;
+        // FNV-1a over the eight bytes of v, low byte first. XOR with a zero byte changes
+        // nothing, so the zero high bytes of small numbers (most fields) cost one
+        // multiplication together instead of one each.
+        int i = 0;
+        for (; v != 0; ++i, v >>= 8) {
+            h_ ^= v & 0xFF;
+            h_ *= kPrime;
         }
+        h_ *= kPrimePowers[8 - i];
     }
     uint64_t h_ = 0xCBF29CE484222325ull;
 };
