@@ -1,5 +1,5 @@
 // The state fingerprint cannot miss a field without anyone noticing: every byte of every
-// hashed record is changed in turn, and each change must change the record's hash,
+// record of the game is changed in turn, and each change must change the game's hash,
 // unless the byte is padding or lies in a field listed here as left out, with the reason.
 // A new field is thus either hashed or listed.
 #include <gtest/gtest.h>
@@ -16,7 +16,6 @@
 #include "game/game.h"
 #include "game/state_hash.h"
 #include "core/null_kit.h"
-#include "hostile/hostile_hash.h"
 
 // The compiler's own knowledge of padding (GCC 11 and later).
 #if defined(__has_builtin)
@@ -156,19 +155,12 @@ void ExpectEveryFieldHashed(const char* name, R& (*select)(Game&),
     R& record = select(*g);
     const std::vector<LeftOut> out = leftOut(record);
     for (const LeftOut& o : out) {
-        if (std::string(o.why) == "padding")
-            EXPECT_LT(o.bytes.to - o.bytes.from, sizeof(double)) << name << ": a gap at " << o.bytes.from;
+        if (std::string(o.why) != "padding") continue;
+        EXPECT_LT(o.bytes.to - o.bytes.from, sizeof(double)) << name << ": a gap at " << o.bytes.from;
     }
     const std::vector<size_t> unseen = UnseenBytes(*g, record, out, hash);
     EXPECT_TRUE(unseen.empty()) << name << ": the hash does not see bytes " << Describe(unseen)
                                 << " (hash the field, or list it as left out with the reason)";
-}
-
-template <typename R>
-uint64_t HashOf(const R& r) {
-    StateHasher h;
-    HashRecord(h, r);
-    return h.value();
 }
 
 std::vector<LeftOut> Nothing(const auto&) { return {}; }
@@ -182,10 +174,10 @@ TEST(StateHashFields, EveryFieldOfEveryRecordIsHashedOrListedAsLeftOut) {
 #else
     ExpectEveryFieldHashed<RandomState>(
         "RandomState", [](Game& g) -> RandomState& { return g.rng; }, Nothing,
-        [](const Game& g) { return HashOf(g.rng); });
+        StateHash);
     ExpectEveryFieldHashed<InputState>(
         "InputState", [](Game& g) -> InputState& { return g.input; }, Nothing,
-        [](const Game& g) { return HashOf(g.input); });
+        StateHash);
     ExpectEveryFieldHashed<GameProgress>(
         "GameProgress", [](Game& g) -> GameProgress& { return g.progress; },
         [](const GameProgress& p) {
@@ -194,7 +186,7 @@ TEST(StateHashFields, EveryFieldOfEveryRecordIsHashedOrListedAsLeftOut) {
                 {Field(p, p.images), "image handles"},
             };
         },
-        [](const Game& g) { return HashOf(g.progress); });
+        StateHash);
     ExpectEveryFieldHashed<Settings>(
         "Settings", [](Game& g) -> Settings& { return g.settings; },
         [](const Settings& s) {
@@ -204,7 +196,7 @@ TEST(StateHashFields, EveryFieldOfEveryRecordIsHashedOrListedAsLeftOut) {
                 {Field(s, s.vsync), "how the picture reaches the screen"},
             };
         },
-        [](const Game& g) { return HashOf(g.settings); });
+        StateHash);
     ExpectEveryFieldHashed<SoundState>(
         "SoundState", [](Game& g) -> SoundState& { return g.sound; },
         [](const SoundState& s) {
@@ -213,7 +205,7 @@ TEST(StateHashFields, EveryFieldOfEveryRecordIsHashedOrListedAsLeftOut) {
                 {Field(s, s.musicHandle), "music handles"},
             };
         },
-        [](const Game& g) { return HashOf(g.sound); });
+        StateHash);
     ExpectEveryFieldHashed<StageMap>(
         "StageMap", [](Game& g) -> StageMap& { return g.map; },
         [](const StageMap& m) {
@@ -230,7 +222,7 @@ TEST(StateHashFields, EveryFieldOfEveryRecordIsHashedOrListedAsLeftOut) {
                 {Field(m, m.markers), "what the loader read, kept for the tools"},
             };
         },
-        [](const Game& g) { return HashOf(g.map); });
+        StateHash);
     ExpectEveryFieldHashed<StageState>(
         "StageState", [](Game& g) -> StageState& { return g.stage; },
         [](const StageState& s) {
@@ -244,27 +236,27 @@ TEST(StateHashFields, EveryFieldOfEveryRecordIsHashedOrListedAsLeftOut) {
                 Gap(s, s.stageGraphicsLoaded, s.tankX),
             };
         },
-        [](const Game& g) { return HashOf(g.stage); });
+        StateHash);
     ExpectEveryFieldHashed<CameraState>(
         "CameraState", [](Game& g) -> CameraState& { return g.camera; }, Nothing,
-        [](const Game& g) { return HashOf(g.camera); });
+        StateHash);
     ExpectEveryFieldHashed<PlayerState>(
         "PlayerState", [](Game& g) -> PlayerState& { return g.player; },
         [](const PlayerState& p) {
             return Join({FirstOf(p, p.shots), {{Field(p, p.images), "image handles"}, GapAtEnd(p, p.images)}});
         },
-        [](const Game& g) { return HashOf(g.player); });
+        StateHash);
     ExpectEveryFieldHashed<EffectsState>(
         "EffectsState", [](Game& g) -> EffectsState& { return g.effects; },
         [](const EffectsState& fx) {
             return Join({FirstOf(fx, fx.effects), FirstOf(fx, fx.hazards), FirstOf(fx, fx.wrecks),
                          {{Field(fx, fx.images), "image handles"}}});
         },
-        [](const Game& g) { return HashOf(g.effects); });
+        StateHash);
     ExpectEveryFieldHashed<HudState>(
         "HudState", [](Game& g) -> HudState& { return g.hud; },
         [](const HudState& hud) { return std::vector<LeftOut>{{Field(hud, hud.images), "image handles"}}; },
-        [](const Game& g) { return HashOf(g.hud); });
+        StateHash);
     ExpectEveryFieldHashed<EnemyState>(
         "EnemyState", [](Game& g) -> EnemyState& { return g.enemies; },
         [](const EnemyState& t) {
@@ -272,24 +264,70 @@ TEST(StateHashFields, EveryFieldOfEveryRecordIsHashedOrListedAsLeftOut) {
                          {{Field(t, t.images), "image handles"}, Gap(t, t.upperCount, t.movingWallX),
                           GapAtEnd(t, t.images)}});
         },
-        [](const Game& g) { return HashOf(g.enemies); });
-    auto hostile = [](const Game& g) {
-        StateHasher h;
-        HashHostile(h, g);
-        return h.value();
-    };
+        StateHash);
     ExpectEveryFieldHashed<EnemyBulletTable>(
         "EnemyBulletTable", [](Game& g) -> EnemyBulletTable& { return g.enemyBullets; },
         [](const EnemyBulletTable& t) {
             return Join({FirstOf(t, t.slots),
                          {{Field(t, t.slots[0].slot), "the slot's own index"}, {Field(t, t.images), "image handles"}}});
         },
-        hostile);
+        StateHash);
     ExpectEveryFieldHashed<EnemyPartTable>(
         "EnemyPartTable", [](Game& g) -> EnemyPartTable& { return g.enemyParts; },
         [](const EnemyPartTable& t) {
             return Join({FirstOf(t, t.slots), {{Field(t, t.images), "image handles"}}});
         },
-        hostile);
+        StateHash);
+#endif
+}
+
+// Every record of the game is one of those above or left out of the hash with its reason:
+// a new record in Game is thus either hashed and probed there or listed here.
+TEST(StateHashFields, EveryRecordOfTheGameIsHashedOrListedAsLeftOut) {
+#ifndef TARKOVEN_KNOWS_PADDING
+    GTEST_SKIP() << "this compiler cannot tell padding from fields";
+#else
+    NullKit kit;
+    std::vector<unsigned char> built[2];
+    for (int k = 0; k < 2; ++k) {
+        auto raw = std::make_unique<std::max_align_t[]>(sizeof(Game) / sizeof(std::max_align_t) + 1);
+        auto* at = reinterpret_cast<unsigned char*>(raw.get());
+        std::memset(at, k == 0 ? 0xFF : 0x00, sizeof(Game));
+        Game* g = new (at) Game(kit);
+        built[k].assign(at, at + sizeof(Game));
+        g->~Game();
+    }
+    auto g = std::make_unique<Game>(kit);
+    const Game& r = *g;
+    const std::vector<LeftOut> records = {
+        {{0, Field(r, r.rng).from}, "the kit"},
+        {Field(r, r.rng), "hashed"},
+        {Field(r, r.input), "hashed"},
+        {Field(r, r.progress), "hashed"},
+        {Field(r, r.settings), "hashed"},
+        {Field(r, r.sound), "hashed"},
+        {Field(r, r.map), "hashed"},
+        {Field(r, r.stage), "hashed"},
+        {Field(r, r.camera), "hashed"},
+        {Field(r, r.player), "hashed"},
+        {Field(r, r.enemies), "hashed"},
+        {Field(r, r.enemyBullets), "hashed"},
+        {Field(r, r.enemyParts), "hashed"},
+        {Field(r, r.effects), "hashed"},
+        {Field(r, r.hud), "hashed"},
+        {Field(r, r.trig), "tables built once from constants"},
+        {Field(r, r.program), "which scene runs and the display's restarts"},
+        {Field(r, r.frame), "pacing, frame times and draw targets"},
+        {Field(r, r.glyphs), "image handles"},
+        {Field(r, r.replay), "the input being recorded"},
+        {Field(r, r.balance), "the tuning table, read once"},
+        {Field(r, r.collection), "the museum's record, kept in its file"},
+        {Field(r, r.keptFiles), "the files not to write over"},
+    };
+    std::vector<size_t> unlisted;
+    for (size_t i = 0; i < sizeof(Game); ++i)
+        if (built[0][i] == built[1][i] && !Inside(i, records)) unlisted.push_back(i);
+    EXPECT_TRUE(unlisted.empty()) << "bytes " << Describe(unlisted)
+                                  << " of Game are in no listed record (hash it and probe it above, or list it)";
 #endif
 }
