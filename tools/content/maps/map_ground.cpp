@@ -1,6 +1,7 @@
 #include "maps/map_ground.h"
 
 #include "chip_layout.h"
+#include "maps/neighbour_steps.h"
 
 namespace mapc {
 
@@ -41,17 +42,6 @@ bool Joins(Ground g, Ground p) {
     default: return false;
     }
 }
-
-struct GroundStep {
-    int dx, dy;
-    int bit;
-    int sidesNeeded;  // the sides of the neighbour that must be covered for it to continue us
-};
-
-constexpr GroundStep kGroundSteps[] = {
-    {0, -1, kN, kS},        {1, 0, kE, kW},         {0, 1, kS, kN},         {-1, 0, kW, kE},
-    {1, -1, kNE, kS | kW},  {1, 1, kSE, kN | kW},   {-1, 1, kSW, kN | kE},  {-1, -1, kNW, kS | kE},
-};
 
 struct CornerSides {
     int corner, ns, ew;  // the corner bit and its two side bits (north or south, east or west)
@@ -130,7 +120,7 @@ private:
         for (Ground p : {Ground::Road, Ground::Dirt, Ground::Rough}) {
             int sides = 0;
             for (int i = 0; i < 4; ++i) {
-                int nc = c + kGroundSteps[i].dx, nr = r + kGroundSteps[i].dy;
+                int nc = c + kNeighbourSteps[i].dx, nr = r + kNeighbourSteps[i].dy;
                 if (InMap(nc, nr) && OwnGround(s_.cells[nr][nc].kind) == p) ++sides;
             }
             if (sides >= 3) return p;
@@ -142,7 +132,7 @@ private:
     // unless `edgeContinues` is false.
     int Mask(int c, int r, Ground p, bool edgeContinues) const {
         int mask = 0;
-        for (const GroundStep& st : kGroundSteps) {
+        for (const NeighbourStep& st : kNeighbourSteps) {
             int nc = c + st.dx, nr = r + st.dy;
             if (!InMap(nc, nr)) {
                 if (edgeContinues) mask |= st.bit;
@@ -158,7 +148,7 @@ private:
     // A road takes the earth under it when more of the ground beside it is earth.
     bool RoadOnDirt(int c, int r) const {
         int dirt = 0, other = 0;
-        for (const GroundStep& st : kGroundSteps) {
+        for (const NeighbourStep& st : kNeighbourSteps) {
             int nc = c + st.dx, nr = r + st.dy;
             if (!InMap(nc, nr)) continue;
             Ground g = under_[Index(nc, nr)];
@@ -177,7 +167,7 @@ private:
             int need = k.corner | k.ns | k.ew;
             if ((mask & need) != need) continue;
             bool own = false;
-            for (const GroundStep& st : kGroundSteps)
+            for (const NeighbourStep& st : kNeighbourSteps)
                 if ((need & st.bit) && under_[Index(c + st.dx, r + st.dy)] == p) own = true;
             if (own) corners |= k.corner;
         }

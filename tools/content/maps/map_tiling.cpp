@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "chip_layout.h"
+#include "maps/neighbour_steps.h"
 #include "maps/map_ground.h"
 
 namespace mapc {
@@ -25,21 +26,10 @@ bool InPatch(Kind k, Patch p) {
     return false;
 }
 
-struct Step {
-    int dx, dy;
-    int bit;
-    int sidesNeeded;  // the sides of the neighbour that must be solid for it to continue us
-};
-
-const Step kSteps[] = {
-    {0, -1, kN, kS},        {1, 0, kE, kW},         {0, 1, kS, kN},         {-1, 0, kW, kE},
-    {1, -1, kNE, kS | kW},  {1, 1, kSE, kN | kW},   {-1, 1, kSW, kN | kE},  {-1, -1, kNW, kS | kE},
-};
-
 // Which neighbours continue the patch; beyond the map edge the patch is taken to go on.
 int NeighbourMask(const SourceMap& s, int c, int r, Patch p) {
     int mask = 0;
-    for (const Step& st : kSteps) {
+    for (const NeighbourStep& st : kNeighbourSteps) {
         int nc = c + st.dx, nr = r + st.dy;
         if (nc < 0 || nr < 0 || nc >= s.Width() || nr >= s.Height()) {
             mask |= st.bit;
