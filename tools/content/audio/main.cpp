@@ -10,6 +10,7 @@
 
 #include "audio/file_writers.h"
 #include "audio/sound_list.h"
+#include "worker_count.h"
 
 namespace fs = std::filesystem;
 
@@ -57,25 +58,26 @@ int main(int argc, char** argv) {
     std::vector<MusicEntry> music;
     AddMusic(music);
 
-    // The music takes most of the time; handing it out first keeps both cores busy
-    // to the end.
-    size_t jobs = music.size() + effects.size();
-    std::atomic<size_t> next{0};
+    // The music takes most of the time and each piece holds its whole length in memory
+    // while it is made (about 100 MB for a long one): at most kMusicAtOnce pieces are
+    // made at a time, by the first workers, while the others make the effects.
+    constexpr unsigned kMusicAtOnce = 4;
+    std::atomic<size_t> nextMusic{0}, nextEffect{0};
     std::atomic<int> failures{0};
-    auto worker = [&] {
-        for (size_t i; (i = next++) < jobs;) {
-            bool ok = i < music.size() ? MakeMusic(music[i], dataDir)
-                                       : MakeEffect(effects[i - music.size()], dataDir);
-            if (!ok) {
-                fprintf(stderr, "could not make %s\n",
-                        i < music.size() ? music[i].path.c_str() : effects[i - music.size()].path.c_str());
-                ++failures;
-            }
-        }
+    auto fail = [&](const std::string& path) {
+        fprintf(stderr, "could not make %s\n", path.c_str());
+        ++failures;
     };
-    unsigned n = std::max(1u, std::thread::hardware_concurrency());
+    auto worker = [&](unsigned index) {
+        if (index < kMusicAtOnce)
+            for (size_t i; (i = nextMusic++) < music.size();)
+                if (!MakeMusic(music[i], dataDir)) fail(music[i].path);
+        for (size_t i; (i = nextEffect++) < effects.size();)
+            if (!MakeEffect(effects[i], dataDir)) fail(effects[i].path);
+    };
+    const unsigned n = WorkerCount();
     std::vector<std::thread> pool;
-    for (unsigned t = 0; t < n; ++t) pool.emplace_back(worker);
+    for (unsigned t = 0; t < n; ++t) pool.emplace_back(worker, t);
     for (auto& t : pool) t.join();
 
     fs::create_directories(fs::path(dataDir) / "manifest");

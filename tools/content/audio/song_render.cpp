@@ -95,6 +95,10 @@ std::vector<float> RenderSong(const Song& song, int rate) {
         }
     }
 
+    // The rendered notes are not needed any more; many pieces are made at once, so their
+    // memory goes now rather than at the end.
+    cache.clear();
+
     // The room. A looping piece runs the room over its body twice and keeps the second
     // pass, so the reverb tail at the loop point is the one the end leaves behind.
     Room roomL(rate, 0), roomR(rate, 23);
@@ -109,6 +113,8 @@ std::vector<float> RenderSong(const Song& song, int rate) {
             }
         }
     }
+
+    std::vector<float>().swap(send);
 
     // A gentle low cut keeps the sub-bass from eating the headroom.
     std::vector<float> out(total * 2);

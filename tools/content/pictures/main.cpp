@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "pictures/sheet.h"
+#include "worker_count.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -26,7 +27,7 @@ int main(int argc, char** argv) {
             }
         }
     };
-    unsigned n = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned n = WorkerCount();
     std::vector<std::thread> pool;
     for (unsigned t = 0; t < n; ++t) pool.emplace_back(worker);
     for (auto& t : pool) t.join();
