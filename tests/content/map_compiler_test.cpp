@@ -342,7 +342,7 @@ TEST(ChipLayout, GroupsFitTheSheetApartAndOnTheRightSideOfTheSplit) {
             {"walls", l.walls, kBlobChips, false},       {"wall halves", l.wallHalves, kHalfChips, false},
             {"rocks", l.rocks, kRockChips, false},       {"crates", l.crates, kCrateChips, false},
             {"crowns", l.crowns, kBlobChips, true},      {"roofs", l.roofs, kBlobChips, true},
-            {"bridge", l.bridge, kBridgeChips, true},
+            {"bridge", l.bridge, kBridgeChips, true},    {"crown fills", l.crownFills, kCrownFillChips, true},
         };
         std::vector<int> owner(kSheetChips, -1);
         for (int g = 0; g < int(std::size(groups)); ++g) {

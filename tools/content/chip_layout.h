@@ -6,9 +6,10 @@
 // Sheets: "map/stage%d/haikei.bmp" (ground) and "map/stage%d/chikei.bmp" (objects) for the
 // six chip sets, 512 chips of 32 x 32, 16 per row; "map/shadow.bmp", 144 chips, 16 per row.
 //
-// Auto-tiled patches ("blobs": roads, mud, walls, sandbags, tree crowns, roofs) come in 47
+// Auto-tiled object patches ("blobs": walls, sandbags, tree crowns, roofs) come in 47
 // variants chosen by which of the eight neighbours belong to the same patch; a diagonal
 // neighbour only counts when both cells beside it do, which is what leaves 47 of 256.
+// Ground patches (roads, earth, rough ground) are traced more finely (see below).
 #include <array>
 #include <cstddef>
 #include <iterator>
@@ -137,7 +138,7 @@ constexpr int kGroundRoadOnDirt = kGroundRoad + kPatchChips;  // the same runnin
 constexpr int kGroundDirt = kGroundRoadOnDirt + kPatchChips;  // second open ground (bare earth, gravel)
 constexpr int kGroundRough = kGroundDirt + kPatchChips;  // rough ground (mud, rubble, slush)
 constexpr int kGroundRoughHalves = kGroundRough + kPatchChips;
-constexpr int kGroundUsed = kGroundRoughHalves + kHalfChips;  // chips from here on are left empty
+constexpr int kGroundUsed = kGroundRoughHalves + kHalfChips;  // end of the patches; details follow
 
 // Ground details a map scatters over its plain ground, so that the stages of one chip set
 // each look their own (chips::kGroundDetails on): eight chips per family, drawn on bare
@@ -152,7 +153,7 @@ constexpr const char* kDetailNames[kDetailFamilies] = {"tracks", "craters", "oil
                                                        "markings", "drifts", "debris"};
 constexpr int kGroundDetails = kGroundUsed;
 constexpr int DetailChip(Detail d, int i) { return kGroundDetails + int(d) * kDetailChips + i; }
-constexpr int kGroundDrawn = kGroundDetails + kDetailFamilies * kDetailChips;  // 508
+constexpr int kGroundDrawn = kGroundDetails + kDetailFamilies * kDetailChips;  // the rest stay empty
 static_assert(kGroundDrawn <= kSheetChips);
 
 // Plain-ground variants that carry no detail at all (the default ground chips among them).
@@ -170,12 +171,15 @@ struct ObjectLayout {
     int crowns = 0;        // tree crown blob, over the actors
     int roofs = 0;         // roof blob, over the actors
     int bridge = 0;        // overpass deck, 16 chips by side mask, over the actors
+    int crownFills = 0;    // leaves of a wood reaching into a corner of a cell beside it (15, by
+                           // corners as the ground's fill chips), over the actors
     int used = 0;          // end of the highest group
 };
 
 constexpr int kRockChips = 4;
 constexpr int kCrateChips = 4;
 constexpr int kBridgeChips = 16;
+constexpr int kCrownFillChips = 15;
 
 // Groups meant for under the actors fill the sheet from chip 0 up to the set's split value,
 // in this order, as long as each fits; the groups meant for over the actors follow from the
@@ -198,6 +202,7 @@ constexpr ObjectBlock kOverBlocks[] = {
     {&ObjectLayout::crowns, kBlobChips, nullptr, 0},
     {&ObjectLayout::roofs, kBlobChips, nullptr, 0},
     {&ObjectLayout::bridge, kBridgeChips, nullptr, 0},
+    {&ObjectLayout::crownFills, kCrownFillChips, nullptr, 0},
 };
 
 constexpr int PlaceBlock(ObjectLayout& l, const ObjectBlock& b, int at) {

@@ -26,13 +26,14 @@ bool InPatch(Kind k, Patch p) {
     return false;
 }
 
-// Which neighbours continue the patch; beyond the map edge the patch is taken to go on.
-int NeighbourMask(const SourceMap& s, int c, int r, Patch p) {
+// Which neighbours continue the patch; beyond the map edge the patch is taken to go on
+// unless `edgeContinues` is false.
+int NeighbourMask(const SourceMap& s, int c, int r, Patch p, bool edgeContinues = true) {
     int mask = 0;
     for (const NeighbourStep& st : kNeighbourSteps) {
         int nc = c + st.dx, nr = r + st.dy;
         if (nc < 0 || nr < 0 || nc >= s.Width() || nr >= s.Height()) {
-            mask |= st.bit;
+            if (edgeContinues) mask |= st.bit;
             continue;
         }
         const Meaning& n = s.cells[nr][nc];
@@ -66,8 +67,17 @@ int ObjectChip(const SourceMap& s, const ObjectLayout& l, int c, int r) {
     case Kind::Rock: return l.rocks + int(CellHash(c, r, 3) * kRockChips);
     case Kind::Crates: return l.crates + int(CellHash(c, r, 4) * kCrateChips);
     case Kind::Overpass: return l.bridge + (NeighbourMask(s, c, r, Patch::Bridge) & 15);
-    default: return -1;
+    default: break;
     }
+    // A cell in a step of a wood's edge (both sides and the diagonal neighbour there under
+    // crowns) takes the leaves reaching into that corner, so the edge runs on smoothly.
+    const int mask = NeighbourMask(s, c, r, Patch::Crown, false);
+    int corners = 0;
+    for (int corner : {kNE, kSE, kSW, kNW}) {
+        int sides = corner == kNE ? kN | kE : corner == kSE ? kS | kE : corner == kSW ? kS | kW : kN | kW;
+        if ((mask & (corner | sides)) == (corner | sides)) corners |= corner;
+    }
+    return corners ? l.crownFills + (corners >> 4) - 1 : -1;
 }
 
 int ShadowOf(Kind k) {

@@ -2,6 +2,7 @@
 // and the tall things drawn over the actors: tree crowns, roofs and overpass decks.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "chip_layout.h"
 #include "pictures/chip_sheets.h"
@@ -319,13 +320,20 @@ void DrawCrates(Canvas& cv, const ChipTheme& t, int variant) {
 
 // ---- over the actors
 
-void DrawCrowns(Canvas& cv, const ChipTheme& t, int mask) {
+// Tree crowns over a patch of wood, `depth` telling how deep a point lies inside it: the
+// crowns of a wood cell (its neighbour mask), or the leaves a wood reaches into the corner
+// of a cell beside it, which fill the steps of a wood's edge.
+void DrawCrowns(Canvas& cv, const ChipTheme& t, const std::function<double(double, double)>& depth) {
     bool net = t.crownLook == CrownLook::Netting;
-    double round = net ? 3 : 12;
+    // Which way the edge faces the light, from the slope of the depth.
+    auto rimLight = [&](double px, double py) {
+        double gx = depth(px + 0.5, py) - depth(px - 0.5, py), gy = depth(px, py + 0.5) - depth(px, py - 0.5);
+        return std::clamp((gx + gy) * 0.7071, -1.0, 1.0);
+    };
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
             double px = x + 0.5, py = y + 0.5;
-            double d = PatchDepth(mask, 1, px, py, round);
+            double d = depth(px, py);
             // Leaf clusters: their tops catch the light from the upper left.
             double bump = PeriodicBumps(px, py, 4, 7, 401);
             double lit = PeriodicBumps(px + 1.5, py + 1.5, 4, 7, 401) - bump;
@@ -335,7 +343,7 @@ void DrawCrowns(Canvas& cv, const ChipTheme& t, int mask) {
             // still shows through them (the crowns are drawn over the actors).
             double gap = PeriodicBumps(px, py, 4, 3.6, 409) + 0.3 * (PeriodicNoise(px, py, 8, 419) - 0.5);
             if (!net && d > 5 && gap > 0.3) continue;
-            double rim = d < 8 ? RimLight(mask, 1, px, py, round) * (1 - d / 8) : 0;
+            double rim = d < 8 ? rimLight(px, py) * (1 - d / 8) : 0;
             double cx = px - 16, cy = py - 16;
             Rgb c;
             switch (t.crownLook) {
@@ -481,7 +489,14 @@ void DrawObjectChip(cairo_t* cr, int chipSet, int chip) {
         DrawSandbags(cv, t, mask, shape);
     } else if (in(l.rocks, kRockChips)) DrawRocks(cv, t, chip - l.rocks);
     else if (in(l.crates, kCrateChips)) DrawCrates(cv, t, chip - l.crates);
-    else if (in(l.crowns, kBlobChips)) DrawCrowns(cv, t, blob(chip - l.crowns));
+    else if (in(l.crowns, kBlobChips)) {
+        int mask = blob(chip - l.crowns);
+        double round = t.crownLook == CrownLook::Netting ? 3 : 12;
+        DrawCrowns(cv, t, [mask, round](double x, double y) { return PatchDepth(mask, 1, x, y, round); });
+    } else if (in(l.crownFills, kCrownFillChips)) {
+        int corners = (chip - l.crownFills + 1) << 4;
+        DrawCrowns(cv, t, [corners](double x, double y) { return FillDepth(corners, x, y); });
+    }
     else if (in(l.roofs, kBlobChips)) DrawRoof(cv, t, blob(chip - l.roofs));
     else if (in(l.bridge, kBridgeChips)) DrawBridge(cv, t, chip - l.bridge);
     else return;  // unused chips stay transparent
