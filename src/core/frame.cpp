@@ -61,12 +61,16 @@ std::string ScreenshotPath(int counter) {
     return path;
 }
 
+bool ScreenshotRequested(const Game& g) {
+    const FrameState& f = g.frame;
+    const int slot = g.settings.padBinding[kPadScreenShot];
+    return !f.screenshotsSuppressed && slot >= 0 && slot < 16 && PadSlotHold(g, slot) == 1 &&
+           f.screenshotCounter >= 0;
+}
+
 void TakeScreenshotIfRequested(Game& g) {
     FrameState& f = g.frame;
-    const int slot = g.settings.padBinding[kPadScreenShot];
-    if (f.screenshotsSuppressed || slot < 0 || slot >= 16 || PadSlotHold(g, slot) != 1 ||
-        f.screenshotCounter < 0)
-        return;
+    if (!ScreenshotRequested(g)) return;
     // The whole picture as shown, also at 1024 x 768.
     const int w = WindowWidth(g.settings), h = WindowHeight(g.settings);
     f.screenshotCounter = SaveScreenshotFrom(
@@ -112,8 +116,11 @@ void FrameEnd(Game& g, bool keepTarget) {
     }
     if (f.drawingToScreenBuffer) {
         SelectBackBuffer(g);
-        kit.DrawImageStretched(ScaledX(g, 0), 0, ScaledX(g, WindowWidth(g.settings)),
-                               WindowHeight(g.settings), f.screenBuffer, true);
+        // Shown straight from the screen buffer, scaled once; a screenshot needs the whole
+        // window picture in the back buffer, so that frame is drawn into it first.
+        const int x1 = ScaledX(g, 0), x2 = ScaledX(g, WindowWidth(g.settings));
+        if (ScreenshotRequested(g) || !kit.PresentFrom(f.screenBuffer, x1, x2))
+            kit.DrawImageStretched(x1, 0, x2, WindowHeight(g.settings), f.screenBuffer, true);
     }
     TakeScreenshotIfRequested(g);
 

@@ -22,6 +22,8 @@ void FrameEnd(Game& g, bool keepTarget);
 void SelectFrameTarget(Game& g);
 
 // Saves "ScreenShots/SS%04d.bmp" when the screenshot button was just pressed.
+// The screenshot binding was just pressed and screenshots are not held back.
+bool ScreenshotRequested(const Game& g);
 void TakeScreenshotIfRequested(Game& g);
 std::string ScreenshotPath(int counter);
 

@@ -82,6 +82,10 @@ public:
     // multiple where the screen holds one, smooth filters it; with vsync a flip waits
     // for the display. A kit without a screen ignores it.
     virtual void SetPresentation(bool /*sharp*/, bool /*vsync*/) {}
+    // The next FlipScreen shows this offscreen picture, stretched over columns x1..x2 and
+    // the whole height of the back buffer, straight into the window (one scaling instead
+    // of two; the back buffer is not shown). False: the kit cannot, draw it in yourself.
+    virtual bool PresentFrom(int /*image*/, int /*x1*/, int /*x2*/) { return false; }
 
     // Images
     virtual int LoadImage(const std::string& path) = 0;

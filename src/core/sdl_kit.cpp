@@ -241,12 +241,34 @@ void SdlKit::FlipScreen() {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_Rect dst = PresentRect();
-    SDL_SetTextureBlendMode(backBuffer_, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(backBuffer_, 255, 255, 255);
-    SDL_SetTextureAlphaMod(backBuffer_, 255);
-    SDL_RenderCopy(renderer_, backBuffer_, nullptr, &dst);
+    SDL_Texture* shown = backBuffer_;
+    SDL_Rect from{0, 0, screenW_, screenH_};
+    if (const Image* img = FindImage(presentFrom_); img && img->target) {
+        // The picture's columns x1..x2 of the back buffer, in the window's pixels.
+        const int x1 = dst.x + int(int64_t(presentX1_) * dst.w / screenW_);
+        const int x2 = dst.x + int(int64_t(presentX2_) * dst.w / screenW_);
+        dst = {x1, dst.y, x2 - x1, dst.h};
+        shown = img->texture->tex;
+        from = img->src;
+        SDL_SetTextureScaleMode(shown, sharp_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    }
+    presentFrom_ = -1;
+    SDL_SetTextureBlendMode(shown, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(shown, 255, 255, 255);
+    SDL_SetTextureAlphaMod(shown, 255);
+    SDL_RenderCopy(renderer_, shown, &from, &dst);
+    if (shown != backBuffer_) SDL_SetTextureScaleMode(shown, SDL_ScaleModeNearest);  // as offscreens draw
     SDL_RenderPresent(renderer_);
     BindTarget();
+}
+
+bool SdlKit::PresentFrom(int image, int x1, int x2) {
+    const Image* img = FindImage(image);
+    if (!renderer_ || !img || !img->target || x2 <= x1) return false;
+    presentFrom_ = image;
+    presentX1_ = x1;
+    presentX2_ = x2;
+    return true;
 }
 
 void SdlKit::SetPresentation(bool sharp, bool vsync) {

@@ -57,6 +57,7 @@ public:
     void SetClipRect(int x1, int y1, int x2, int y2) override;
     void FlipScreen() override;
     void SetPresentation(bool sharp, bool vsync) override;
+    bool PresentFrom(int image, int x1, int x2) override;
 
     // Images
     int LoadImage(const std::string& path) override;
@@ -217,6 +218,7 @@ private:
     int brightR_ = 255, brightG_ = 255, brightB_ = 255;
     uint8_t keyR_ = 255, keyG_ = 0, keyB_ = 255;
     bool softwareRenderer_ = false;
+    int presentFrom_ = -1, presentX1_ = 0, presentX2_ = 0;  // PresentFrom, for one flip
     SDL_Texture* rotateTexture_ = nullptr;  // the turned copy's destination pixels
     int rotateW_ = 0, rotateH_ = 0;
     std::vector<uint32_t> rotateSource_;    // the part of the picture it reads

@@ -1,5 +1,8 @@
 // Enemy bullets against the allied units: the records of the enemy table's upper layer
 // that fight on the tank's side. Blasts hurt every unit they cover on every frame.
+#include <algorithm>
+#include <cstdlib>
+
 #include "game/game.h"
 #include "enemy/enemy_table.h"
 #include "hostile/bullet_types.h"
@@ -24,12 +27,41 @@ void DamageAlliedUnit(Game& g, int unit, int amount) {
     DamageEnemy(g, g.enemies.records[unit], amount);
 }
 
+namespace {
+
+// How far from its centre any circle of a list can reach, whatever the angle
+// (|forward| + |side| + radius is never less); -1 when no circle can hit.
+int BulletReach(const EnemyBullet& b) {
+    int reach = -1;
+    for (int i = 0; i < kBulletCircles; ++i)
+        if (b.circleRadius[i] > 0)
+            reach = std::max(reach, std::abs(b.circleForward[i]) + std::abs(b.circleSide[i]) + b.circleRadius[i]);
+    return reach;
+}
+
+int EnemyReach(const Enemy& e) {
+    int reach = -1;
+    for (int i = 0; i < kEnemyCircles && e.circleRadius[i] >= 0; ++i)
+        reach = std::max(reach, std::abs(e.circleForward[i]) + std::abs(e.circleSide[i]) + e.circleRadius[i]);
+    return reach;
+}
+
+}  // namespace
+
 bool BulletHitsAllies(Game& g, EnemyBullet& b) {
     bool any = false;
+    const int bulletReach = BulletReach(b);
+    if (bulletReach < 0) return false;
     const int end = kFirstAlliedUnit + AlliedUnitCount(g);
     for (int unit = kFirstAlliedUnit; unit < end && unit < kEnemySlots; ++unit) {
         if (!AlliedUnitHittable(g, unit)) continue;
         const Enemy& e = g.enemies.records[unit];
+        // A unit too far for any pair of circles to meet is passed over before the circles
+        // are turned (the margin covers the rounding of the angle tables).
+        const int enemyReach = EnemyReach(e);
+        if (enemyReach < 0) continue;
+        const double dx = b.x - e.x, dy = b.y - e.y, far = bulletReach + enemyReach + 2.0;
+        if (dx * dx + dy * dy > far * far) continue;
         for (int i = 0; i < kBulletCircles; ++i) {
             if (b.circleRadius[i] <= 0) continue;
             const double cx = OffsetX(g, b.x, b.circleForward[i], b.circleSide[i], b.facing);

@@ -47,6 +47,9 @@ public:
         return frame >= frames ? -1 : r;  // the last frame shown closes the window
     }
 
+    // Frames are read from the back buffer, so every frame is drawn into it.
+    bool PresentFrom(int, int, int) override { return false; }
+
     void FlipScreen() override {
         if (wanted.count(frame)) Save();
         ++frame;

@@ -51,6 +51,9 @@ class NotingKit : public SdlKit {
 public:
     VirtualClock clock;
     std::vector<Shown> shown;
+    // Pictures are read from the back buffer, so every frame is drawn into it.
+    bool PresentFrom(int, int, int) override { return false; }
+
     void FlipScreen() override {
         int w = 0, h = 0;
         pixels_.clear();

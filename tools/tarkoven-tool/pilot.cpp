@@ -60,6 +60,9 @@ public:
     int stageFrame = -1;  // set by the stage input before the frame is drawn
     int written = 0;
 
+    // Frames are read from the back buffer, so every frame is drawn into it.
+    bool PresentFrom(int, int, int) override { return false; }
+
     void FlipScreen() override {
         if (stageFrame >= 0 && stageFrame != saved_ && stageFrame % every == 0) {
             saved_ = stageFrame;
