@@ -25,10 +25,7 @@ RunPixel InRun(bool vertical, int x, int y) {
     return vertical ? RunPixel{x + 0.5, y + 0.5} : RunPixel{y + 0.5, x + 0.5};
 }
 
-bool Dark(const ChipTheme& t) {
-    Rgb g = t.ground;
-    return g.r + g.g + g.b < 1.2;
-}
+double Lightness(const ChipTheme& t) { return 0.3 * t.ground.r + 0.6 * t.ground.g + 0.1 * t.ground.b; }
 
 // Two ruts with tread bars, pressed into the ground; wear leaves some of them faint.
 void DrawTracks(Canvas& cv, const ChipTheme& t, bool vertical, int wear) {
@@ -132,7 +129,9 @@ void DrawCable(Canvas& cv, const ChipTheme& t, bool vertical, int i) {
 
 // A painted lane line, worn: single, dashed, double, or a line with hazard stripes.
 void DrawLaneLine(Canvas& cv, const ChipTheme& t, bool vertical, int i) {
-    const Rgb paint = Dark(t) ? Hex(0xD8B234) : Hex(0xF0EEE6);
+    // Paint that stands out: yellow on dark floors, white on mid ones, amber on snow and sand.
+    const double light = Lightness(t);
+    const Rgb paint = light < 0.4 ? Hex(0xD8B234) : light < 0.7 ? Hex(0xF0EEE6) : Hex(0xD0842A);
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
             RunPixel p = InRun(vertical, x, y);
