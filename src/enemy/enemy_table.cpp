@@ -2,6 +2,7 @@
 // hit tests against an enemy's circles.
 #include "enemy/enemy_table.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -216,6 +217,17 @@ bool CircleHitsEnemyAt(const Game& g, double r, double x, double y, const Enemy&
 
 int TankHitsEnemy(Game& g, const Enemy& e, double x, double y, double* hitX, double* hitY) {
     PlayerTank& t = g.player.tank;
+    // An enemy too far for any pair of circles to meet is passed over before the tank's
+    // circles are turned (the margin covers the rounding of the angle tables).
+    if (e.state <= 1) return 0;
+    const int enemyReach = CircleListReach(e.circleRadius, e.circleForward, e.circleSide, kEnemyCircles);
+    if (enemyReach < 0) return 0;
+    int tankReach = 0;
+    for (int c = 0; c < kTankCircles; ++c)
+        tankReach = std::max(tankReach, std::abs(t.circleForward[c]) + std::abs(t.circleSide[c]) +
+                                            std::max<int>(t.circleRadius[c], 0));
+    const double dx = x - e.x, dy = y - e.y, far = tankReach + enemyReach + 2.0;
+    if (dx * dx + dy * dy > far * far) return 0;
     for (int c = 0; c < kTankCircles; ++c) {
         const double cx = OffsetX(g, x, t.circleForward[c], t.circleSide[c], t.bodyAngle);
         const double cy = OffsetY(g, y, t.circleForward[c], t.circleSide[c], t.bodyAngle);

@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "enemy/enemy_table.h"
 #include "hostile/bullet_types.h"
+#include "stage/hit_tests.h"
 #include "stage/geometry.h"
 
 int AlliedUnitCount(const Game& g) { return g.enemies.upperCount; }
@@ -29,20 +30,13 @@ void DamageAlliedUnit(Game& g, int unit, int amount) {
 
 namespace {
 
-// How far from its centre any circle of a list can reach, whatever the angle
+// How far from its centre any circle of the bullet can reach, whatever the angle
 // (|forward| + |side| + radius is never less); -1 when no circle can hit.
 int BulletReach(const EnemyBullet& b) {
     int reach = -1;
     for (int i = 0; i < kBulletCircles; ++i)
         if (b.circleRadius[i] > 0)
             reach = std::max(reach, std::abs(b.circleForward[i]) + std::abs(b.circleSide[i]) + b.circleRadius[i]);
-    return reach;
-}
-
-int EnemyReach(const Enemy& e) {
-    int reach = -1;
-    for (int i = 0; i < kEnemyCircles && e.circleRadius[i] >= 0; ++i)
-        reach = std::max(reach, std::abs(e.circleForward[i]) + std::abs(e.circleSide[i]) + e.circleRadius[i]);
     return reach;
 }
 
@@ -58,7 +52,7 @@ bool BulletHitsAllies(Game& g, EnemyBullet& b) {
         const Enemy& e = g.enemies.records[unit];
         // A unit too far for any pair of circles to meet is passed over before the circles
         // are turned (the margin covers the rounding of the angle tables).
-        const int enemyReach = EnemyReach(e);
+        const int enemyReach = CircleListReach(e.circleRadius, e.circleForward, e.circleSide, kEnemyCircles);
         if (enemyReach < 0) continue;
         const double dx = b.x - e.x, dy = b.y - e.y, far = bulletReach + enemyReach + 2.0;
         if (dx * dx + dy * dy > far * far) continue;

@@ -1,6 +1,7 @@
 #include "stage/hit_tests.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/trig.h"
 #include "stage/geometry.h"
@@ -27,6 +28,13 @@ bool SegmentNearPoint(double ax, double ay, double bx, double by, double px, dou
     t = std::clamp(t, 0.0, 1.0);
     double ex = ax + t * vx - px, ey = ay + t * vy - py;
     return ex * ex + ey * ey <= r * r;
+}
+
+int CircleListReach(const int16_t* radius, const int16_t* forward, const int16_t* side, int maxCircles) {
+    int reach = -1;
+    for (int i = 0; i < maxCircles && radius[i] >= 0; ++i)
+        reach = std::max(reach, std::abs(forward[i]) + std::abs(side[i]) + radius[i]);
+    return reach;
 }
 
 bool CircleHitsCircleList(const TrigTables& t, double r, double x, double y,
