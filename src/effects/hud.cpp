@@ -19,9 +19,9 @@ namespace {
 
 constexpr uint32_t kBlack = 0;
 
-constexpr int kWorldImageSize = 920; // the world image the ring is drawn into
-constexpr int kRingBand = 18;      // pixels of the strong red edge
-constexpr int kRingInsideShare = 3; // the inside takes a third of the pulse
+constexpr int kWorldImageSize = 920;  // the world image the ring is drawn into
+constexpr int kRingBand = 18;         // pixels of the strong red edge
+constexpr int kRingInsideShare = 3;   // the inside takes a third of the pulse
 
 // A filled band between the circles of radius r - width and r, row by row: the rows of the
 // inner circle are those DrawCircle fills, so band and inside never cover a pixel twice.
