@@ -101,7 +101,7 @@ void DrawBody(cairo_t* cr, int n) {
     const HeadPlace head = BodyHead(who);
     const bool child = who == 4, elder = who == 5;
     // Body measures in head space: the torso ends at the belt, the legs reach the ground.
-    const double scale = child ? 0.86 : 1.0;
+    const double scale = (child ? 0.86 : 1.0) * head.scale;
     const double beltY = child ? 190 : 235;
     const double halfW = elder ? 74 : child ? 56 : 64;
     const double feetY = (kFeetY - head.y) / scale;
@@ -129,8 +129,11 @@ void DrawBody(cairo_t* cr, int n) {
     cairo_restore(cr);
 }
 
-// The balloon: a paper panel the three lines are written into at x 148 (73 pixels in).
-constexpr double kBalloonW = 490, kBalloonH = 118;
+// The balloon: a paper panel the three lines are written into at x 148 (73 pixels in),
+// drawn at y 15. It is no taller than the third line (at 103, descenders to about 118)
+// needs, so that the heads below have room.
+constexpr double kBalloonW = 490, kBalloonH = 115;
+constexpr double kBalloonY = 15, kTailY = 107;
 
 void DrawBalloon(cairo_t* cr) {
     SoftShadowRect(cr, 4, 4, kBalloonW - 10, kBalloonH - 10, 22, 4, 0.35);
@@ -148,8 +151,8 @@ void DrawBalloon(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
-// The tail cells are laid with their top 19 pixels over the balloon (its bottom edge is
-// at 126 on screen, the tails start at 107), so they cover that edge with paper and
+// The tail cells are laid with their top pixels over the balloon (its bottom edge is at
+// 15 + 108 on screen, the tails start at 107), so they cover that edge with paper and
 // draw only their own sides.
 void DrawTail(cairo_t* cr, int cell) {
     const double tipX = cell == 0 ? 4 : cell == 1 ? 20 : 36;
@@ -162,7 +165,7 @@ void DrawTail(cairo_t* cr, int cell) {
     SetRgb(cr, pal::kPaper);
     cairo_fill(cr);
     cairo_new_path(cr);
-    const double edge = 19.5, t = edge / 37;
+    const double edge = kBalloonY + kBalloonH - 7 - kTailY + 0.5, t = edge / 37;
     cairo_move_to(cr, left + (tipX - left) * t, edge);
     cairo_line_to(cr, tipX, 37);
     cairo_line_to(cr, right + (tipX - right) * t, edge);

@@ -22,6 +22,7 @@ Sheet FaceSheet(int who) {
     s.draw = [who](cairo_t* cr, int cell) {
         HeadPlace h = FaceCellHead(who);
         cairo_translate(cr, h.x, h.y);
+        cairo_scale(cr, h.scale, h.scale);
         DrawHead(cr, who, cell);
     };
     return s;
@@ -41,7 +42,8 @@ void AddFaceSheets(SheetList& out) {
     cards.draw = [](cairo_t* cr, int who) {
         HeadPlace h = CardHead(who);
         cairo_translate(cr, h.x, h.y);
-        DrawBust(cr, who, kExprSmile, 160 - h.y);
+        cairo_scale(cr, h.scale, h.scale);
+        DrawBust(cr, who, kExprSmile, (160 - h.y) / h.scale);
     };
     out.push_back(cards);
 }

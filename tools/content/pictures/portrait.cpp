@@ -872,27 +872,34 @@ void DrawFreckles(cairo_t* cr) {
         }
 }
 
+// Every head of the cells, cards and bodies is drawn at this size.
+constexpr double kHeadScale = 0.8;
+
+// The head's height on the card, per character 0..4: as high as the conversation lets
+// it (the face cell is the card raised by 13, 0, 5, 32 and 0 pixels, and in a
+// conversation its top must clear the balloon), the tall spiky hair lowest.
+constexpr double kCardHeadY[5] = {91, 97, 90, 86, 88};
+// How far the game raises a character's face cell over the card.
+constexpr double kCellRaise[5] = {13, 0, 5, 32, 0};
+
 }  // namespace
 
 HeadPlace FaceCellHead(int who) {
-    // The card shows every head at y 72; the game draws a face cell over a card raised by
-    // 13, 0, 5, 32 and 0 pixels for characters 0..4.
-    static const double kRaise[5] = {13, 0, 5, 32, 0};
-    if (who >= 0 && who < 5) return {80, 72 + kRaise[who]};
-    return {90, 76};  // the officer's cells are 180 wide
+    if (who >= 0 && who < 5) return {80, kCardHeadY[who] + kCellRaise[who], kHeadScale};
+    return {90, 105, kHeadScale};  // the officer's cells are 180 wide; the cap is tall
 }
 
-HeadPlace CardHead(int) { return {80, 72}; }
+HeadPlace CardHead(int who) {
+    return {80, kCardHeadY[who >= 0 && who < 5 ? who : 0], kHeadScale};
+}
 
 HeadPlace BodyHead(int who) {
     // Face offsets inside the body: the officer's wider cells at (60, 7), the crew at
     // (70, 7), and the youngest, who stands a head shorter, at (70, 164).
     double offX = who == 5 ? 60 : 70, offY = who == 4 ? 164 : 7;
     HeadPlace h = FaceCellHead(who);
-    return {offX + h.x, offY + h.y};
+    return {offX + h.x, offY + h.y, h.scale};
 }
-
-
 
 static void DrawBackHairOnly(cairo_t* cr, int who, double cutBelow) {
     cairo_save(cr);

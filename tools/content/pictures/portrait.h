@@ -23,9 +23,12 @@ inline constexpr int kExpressionCount = 8;
 // Where the head sits in a conversation face cell of character `who` (0..5): the cell is
 // drawn over the conversation body at the body's face offset, and over the character's
 // crew card in the panel messages and the game-over scene, shifted by the game's fixed
-// per-character offset; these centres make all three line up.
+// per-character offset; these centres make all three line up. The heads are drawn a
+// little smaller than a full cell and low in it, so that in a conversation the top of
+// the hair stays below the speech balloon.
 struct HeadPlace {
     double x, y;
+    double scale = 1;  // head-space units to pixels
 };
 HeadPlace FaceCellHead(int who);
 // Where the head sits in the character's 160 x 160 crew card ("customize/face.png").

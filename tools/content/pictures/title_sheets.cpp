@@ -265,7 +265,8 @@ void DrawCrewGroupMember(cairo_t* cr, int k) {
     const HeadPlace head = BodyHead(p.who);
     cairo_save(cr);
     cairo_translate(cr, p.x, p.y);
-    cairo_scale(cr, p.scale, p.scale);
+    // The body draws its head at the conversation size; the group has its own.
+    cairo_scale(cr, p.scale / head.scale, p.scale / head.scale);
     cairo_translate(cr, -head.x, -head.y);
     DrawConversationBody(cr, p.who + 1);
     cairo_restore(cr);
