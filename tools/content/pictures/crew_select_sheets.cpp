@@ -151,16 +151,20 @@ void DrawFlash(cairo_t* cr) {
     cairo_fill(cr);
 }
 
+// The name plate is laid over the bottom of the portrait card: a slim band in the
+// card's bottom rows, below the chin, with the name and the role on one line.
 void DrawNamePlate(cairo_t* cr, int who) {
     const CrewLook& l = kCrewLooks[who];
     cairo_new_path(cr);
-    ChamferRect(cr, 2, 2, 156, 44, 8);
-    FillVertical(cr, 2, 46, Darken(l.colour, 0.1), Darken(l.colour, 0.6));
+    ChamferRect(cr, 2, 23, 156, 23, 6);
+    FillVertical(cr, 23, 46, Darken(l.colour, 0.1), Darken(l.colour, 0.6));
     Stroke(cr, pal::kInk, 2);
-    SelectFont(cr, 22, true);
-    OutlineText(cr, l.name, 12, 29, pal::kWhite, pal::kInk, 3);
+    SelectFont(cr, 17, true);
+    OutlineText(cr, l.name, 10, 41, pal::kWhite, pal::kInk, 3);
+    cairo_text_extents_t name;
+    cairo_text_extents(cr, l.name, &name);
     SelectFont(cr, 9, true);
-    OutlineText(cr, kRoles[who], 12, 41, pal::kSand, pal::kInk, 1.5);
+    OutlineText(cr, kRoles[who], 10 + name.x_advance + 6, 41, pal::kSand, pal::kInk, 1.5);
 }
 
 // The text box: a paper panel with a small tail toward the face on its left.

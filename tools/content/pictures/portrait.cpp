@@ -873,12 +873,13 @@ void DrawFreckles(cairo_t* cr) {
 }
 
 // Every head of the cells, cards and bodies is drawn at this size.
-constexpr double kHeadScale = 0.8;
+constexpr double kHeadScale = 0.85;
 
 // The head's height on the card, per character 0..4: as high as the conversation lets
 // it (the face cell is the card raised by 13, 0, 5, 32 and 0 pixels, and in a
-// conversation its top must clear the balloon), the tall spiky hair lowest.
-constexpr double kCardHeadY[5] = {91, 97, 90, 86, 88};
+// conversation its top must clear the balloon), the tall spiky hair lowest. The chins
+// stay above the name plate the crew selection lays over the card's bottom rows.
+constexpr double kCardHeadY[5] = {92, 98, 90, 86, 88};
 // How far the game raises a character's face cell over the card.
 constexpr double kCellRaise[5] = {13, 0, 5, 32, 0};
 
@@ -886,7 +887,7 @@ constexpr double kCellRaise[5] = {13, 0, 5, 32, 0};
 
 HeadPlace FaceCellHead(int who) {
     if (who >= 0 && who < 5) return {80, kCardHeadY[who] + kCellRaise[who], kHeadScale};
-    return {90, 105, kHeadScale};  // the officer's cells are 180 wide; the cap is tall
+    return {90, 107, kHeadScale};  // the officer's cells are 180 wide; the cap is tall
 }
 
 HeadPlace CardHead(int who) {

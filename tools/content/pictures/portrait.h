@@ -3,9 +3,10 @@
 // conversation faces, the crew cards, the panel tiles. One function draws a head in
 // head space, so every picture of a character is the same face.
 //
-// Head space: the origin is the middle of the face between the eyes (eye line at y 10),
-// one unit is one pixel of a 160 x 160 face cell; the hair reaches about 52 units up and
-// 50 to each side, the chin 47 down, the neck runs down to about 70.
+// Head space: the origin is the middle of the face between the eyes (eye line at y 10);
+// the hair reaches about 52 units up and 50 to each side, the chin 47 down, the neck runs
+// down to about 70. The face cells, cards and bodies draw it at the scale of their
+// HeadPlace.
 #include <cairo.h>
 
 enum Expression {
