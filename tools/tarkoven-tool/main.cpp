@@ -23,7 +23,7 @@ const Verb kVerbs[] = {
     {"map-render", "map-render FILE.fmf OUT.png [--stage N] [--terrain] [--rows FIRST LAST]", RunMapRenderVerb},
     {"frame-dump", "frame-dump [--game DIR] [--script FILE] [--frames N] [--out DIR] FRAME...",
      RunFrameDumpVerb},
-    {"scene", "scene load|save|gameover|gameover-fuel|ending [--game DIR] [--crew A,B] [--slot N] [--score N]",
+    {"scene", "scene load|save|gameover|gameover-fuel|ending|conversation [--game DIR] [--crew A,B] [--slot N] [--score N] [--number N]",
      RunSceneVerb},
     {"sim", "sim MAP.fmf|STAGE [--game DIR] [--difficulty D] [--frames N] [--script FILE]",
      RunSimVerb},

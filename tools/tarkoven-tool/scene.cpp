@@ -1,9 +1,10 @@
 // tarkoven-tool scene: opens the game's window and runs one front-end scene at once, so
 // a screen that a player reaches only late in a game can be looked at and played with.
 //
-//   tarkoven-tool scene NAME [--game DIR] [--crew A,B] [--slot N] [--score N]
+//   tarkoven-tool scene NAME [--game DIR] [--crew A,B] [--slot N] [--score N] [--number N]
 //
-// NAME: load, save, gameover, gameover-fuel (the tank ran dry) or ending. DIR is the game
+// NAME: load, save, gameover, gameover-fuel (the tank ran dry), ending or conversation
+// (--number: the conversation, 1 by default; 9 is the closing one). DIR is the game
 // tree (default: the working folder); the scene reads and writes its Option/ as the
 // game does. --crew picks the two crew members beside the lead, --slot the crew slot in
 // action at the end (game over), --score the score shown. The program ends with the scene.
@@ -31,6 +32,7 @@ struct SceneChoice {
     int crew1 = 1, crew2 = 2;
     int slot = 0;
     int score = 123450;
+    int number = 1;
 };
 SceneChoice choice;
 
@@ -51,6 +53,8 @@ uint8_t RunChosenScene(Game& g) {
         quit = RunSavePrompt(g, back);
     else if (choice.name == "ending")
         RunEnding(g, back);
+    else if (choice.name == "conversation")
+        quit = RunConversation(g, back, choice.number);
     else
         RunGameOver(g, back);
     printf("scene %s: quit %d, back to title %d, stage %d\n", choice.name.c_str(), quit, back, p.stage);
@@ -60,8 +64,8 @@ uint8_t RunChosenScene(Game& g) {
 
 int Usage() {
     fprintf(stderr,
-            "usage: tarkoven-tool scene load|save|gameover|gameover-fuel|ending [--game DIR] "
-            "[--crew A,B] [--slot N] [--score N]\n");
+            "usage: tarkoven-tool scene load|save|gameover|gameover-fuel|ending|conversation "
+            "[--game DIR] [--crew A,B] [--slot N] [--score N] [--number N]\n");
     return 2;
 }
 
@@ -71,7 +75,7 @@ int RunSceneVerb(int argc, char** argv) {
     if (argc < 2) return Usage();
     choice.name = argv[1];
     if (choice.name != "load" && choice.name != "save" && choice.name != "gameover" &&
-        choice.name != "gameover-fuel" && choice.name != "ending")
+        choice.name != "gameover-fuel" && choice.name != "ending" && choice.name != "conversation")
         return Usage();
     fs::path gameDir = DefaultGameFolder();
     for (int i = 2; i < argc; ++i) {
@@ -85,6 +89,8 @@ int RunSceneVerb(int argc, char** argv) {
             choice.slot = atoi(argv[++i]);
         } else if (a == "--score" && hasValue) {
             choice.score = atoi(argv[++i]);
+        } else if (a == "--number" && hasValue) {
+            choice.number = atoi(argv[++i]);
         } else {
             return Usage();
         }
