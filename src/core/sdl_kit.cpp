@@ -44,6 +44,9 @@ int SdlKit::PlatformInit() {
         SDL_Quit();
         return -1;
     }
+    // The software renderer shows its picture through the window system's own image
+    // path, not through a second (GL) renderer that would upload and redraw it every frame.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     renderer_ = SDL_CreateRenderer(window_, -1,
                                    SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -238,9 +241,14 @@ void SdlKit::FlipScreen() {
     if (!renderer_) return;
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     SDL_Rect dst = PresentRect();
+    // Black bars only where the picture leaves the window uncovered.
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    if (dst.x > 0 || dst.y > 0 || dst.w < outW || dst.h < outH || presentFrom_ >= 0) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
     SDL_Texture* shown = backBuffer_;
     SDL_Rect from{0, 0, screenW_, screenH_};
     if (const Image* img = FindImage(presentFrom_); img && img->target) {

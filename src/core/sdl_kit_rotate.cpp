@@ -159,6 +159,7 @@ bool SdlKit::DrawRotatedInSoftware(const Image& img, double cx, double cy, doubl
     // the blend value on the alpha and the brightness on the colour, as SDL applies them.
     const bool opaque = img.target || (!transparent && blendMode_ == 0);
     const uint32_t alphaMod = blendMode_ == 0 ? 255u : uint32_t(blendValue_);
+    const bool plain = alphaMod == 255 && !shaded;  // the pixel as it is, made opaque or not
     auto shade = [&](uint32_t p) {
         uint32_t a = opaque ? 255u : p >> 24;
         if (alphaMod != 255) a = a * alphaMod / 255;
@@ -194,8 +195,16 @@ bool SdlKit::DrawRotatedInSoftware(const Image& img, double cx, double cy, doubl
         std::fill(row + last, row + area.w, 0u);
         int64_t pu = u + du * first, pv = v + dv * first;
         if (!smooth) {
+            const uint32_t* pixels = src.pixels;
+            const size_t stride = size_t(src.stride);
+            if (plain) {  // the common case, without a test per pixel
+                const uint32_t fill = opaque ? 0xff000000u : 0u;
+                for (int x = first; x < last; ++x, pu += du, pv += dv)
+                    row[x] = pixels[size_t(pv >> 16) * stride + size_t(pu >> 16)] | fill;
+                continue;
+            }
             for (int x = first; x < last; ++x, pu += du, pv += dv)
-                row[x] = shade(src.pixels[size_t(pv >> 16) * size_t(src.stride) + size_t(pu >> 16)]);
+                row[x] = shade(pixels[size_t(pv >> 16) * stride + size_t(pu >> 16)]);
             continue;
         }
         for (int x = first; x < last; ++x, pu += du, pv += dv) {
