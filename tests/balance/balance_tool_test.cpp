@@ -8,26 +8,11 @@
 #include <regex>
 #include <string>
 
+#include "tool_run.h"
+
 namespace {
 
-const char* kTool = "../tarkoven-tool";
-
-struct ToolRun {
-    int status = -1;
-    std::string out;
-};
-
-ToolRun Balance(const std::string& args) {
-    const std::string command = std::string(kTool) + " balance " + args + " 2>/dev/null";
-    ToolRun run;
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return run;
-    char buf[4096];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) run.out.append(buf, n);
-    const int status = pclose(p);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+ToolRun Balance(const std::string& args) { return RunTool("balance " + args); }
 
 int Count(const std::string& text, const std::regex& re) {
     return int(std::distance(std::sregex_iterator(text.begin(), text.end(), re), std::sregex_iterator()));
@@ -36,7 +21,7 @@ int Count(const std::string& text, const std::regex& re) {
 class BalanceTool : public testing::Test {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(kTool)) GTEST_SKIP() << "tarkoven-tool is not built";
+        ASSERT_TRUE(std::filesystem::exists(kToolPath)) << "tarkoven-tool is not built: " << kToolPath;
     }
 };
 

@@ -133,7 +133,9 @@ TEST(MapCompiler, DetailsLieOnPlainGroundOnly) {
         for (int c = 0; c < m->width; ++c) {
             int chip = At(*m, m->ground, c, r), before = At(plain, plain.ground, c, r);
             bool isPlain = before < kGroundPlainCount;
-            if (!isPlain) EXPECT_EQ(chip, before) << "cell " << c << "," << r;
+            if (!isPlain) {
+                EXPECT_EQ(chip, before) << "cell " << c << "," << r;
+            }
             bool detail = chip >= kGroundDetails && chip < kGroundDrawn;
             EXPECT_TRUE(!detail || isPlain) << "cell " << c << "," << r;
             tracks += chip >= DetailChip(Detail::Tracks, 0) && chip < DetailChip(Detail::Tracks, kDetailChips);

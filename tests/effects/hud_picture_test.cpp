@@ -197,7 +197,9 @@ TEST_F(HudPicture, TheRedZoneIsFaintInsideAndStrongAtItsEdge) {
             EXPECT_LE(r, band + 3) << "covered twice at " << d;
         }
         EXPECT_GT(insideSeen, 100);
-        if (cx - radius > 0) EXPECT_GT(bandSeen, 10);
+        if (cx - radius > 0) {
+            EXPECT_GT(bandSeen, 10);
+        }
     }
 }
 

@@ -23,6 +23,7 @@
 #include "core/scripted_input.h"
 #include "front_end_driver.h"
 #include "test_folder.h"
+#include "tool_run.h"
 
 namespace fs = std::filesystem;
 
@@ -101,16 +102,8 @@ Recorded RecordFight(const fs::path& dir) {
     return r;
 }
 
-std::string RunTool(const std::string& args) {
-    const std::string command = "../tarkoven-tool " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return "";
-    std::string out;
-    std::array<char, 512> buffer;
-    while (fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-    pclose(pipe);
-    return out;
-}
+// What the tool prints, its error stream with it.
+std::string ToolOutput(const std::string& args) { return RunTool(args, "&1").out; }
 
 int Count(const std::string& text, const std::string& what) {
     int n = 0;
@@ -128,8 +121,8 @@ TEST(Stage1Replay, AFightThroughTheFrontEndPlaysTwiceWithTheSameHashes) {
 
     const fs::path file = dir / "stage1-fight.rep";
     ASSERT_TRUE(SaveReplay(r.replay, file.string()));
-    const std::string first = RunTool("replay " + file.string());
-    const std::string second = RunTool("replay " + file.string());
+    const std::string first = ToolOutput("replay " + file.string());
+    const std::string second = ToolOutput("replay " + file.string());
     fs::remove_all(dir);
     const int frames = int(r.replay.frames.size());
     EXPECT_EQ(first, second);

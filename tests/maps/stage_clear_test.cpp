@@ -6,7 +6,6 @@
 // change is meant.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,26 +14,14 @@
 #include <string>
 
 #include "test_folder.h"
+#include "tool_run.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct ToolResult {
-    int status = -1;
-    std::string out;
-};
-
-ToolResult RunTool(const std::string& args) {
-    ToolResult r;
-    const std::string command = "../tarkoven-tool " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 512> buffer;
-    while (fgets(buffer.data(), buffer.size(), pipe)) r.out += buffer.data();
-    r.status = pclose(pipe);
-    return r;
-}
+// What the tool prints, its error stream with it.
+ToolRun Tool(const std::string& args) { return RunTool(args, "&1"); }
 
 struct StageCase {
     const char* name;  // script and map name
@@ -59,14 +46,14 @@ TEST_P(StageClear, ThePilotsInputClearsTheStage) {
     const std::string replay = (dir / (std::string(c.name) + ".replay")).string();
     const std::string home = (dir / "home").string();
 
-    const ToolResult made = RunTool("pilot " + script.string() + " --out " + replay + " --home " + home);
+    const ToolRun made = Tool("pilot " + script.string() + " --out " + replay + " --home " + home);
     EXPECT_EQ(made.status, 0) << made.out;
     EXPECT_NE(made.out.find("\"reachedStage\": true"), std::string::npos) << made.out;
     // A shell still in the air can destroy the tank after the last target falls: the
     // player then sees GAME OVER, so that run is no clear.
     EXPECT_NE(made.out.find("\"tankLost\": false"), std::string::npos) << made.out;
 
-    const ToolResult played = RunTool("replay " + replay + " --home " + home);
+    const ToolRun played = Tool("replay " + replay + " --home " + home);
     fs::remove_all(dir);
     EXPECT_EQ(played.status, 0) << played.out;
     const std::string cleared = "cleared stage " + std::to_string(c.stage) + " after ";
@@ -114,10 +101,10 @@ TEST(StageClearFinale, ThePilotBeatsTheFortressTankAndTheFlyingFortressRises) {
     fs::create_directories(dir);
     const std::string replay = (dir / "stage24.replay").string();
     const std::string home = (dir / "home").string();
-    const ToolResult made = RunTool("pilot " + script.string() + " --out " + replay + " --home " + home);
+    const ToolRun made = Tool("pilot " + script.string() + " --out " + replay + " --home " + home);
     EXPECT_NE(made.out.find("\"reachedStage\": true"), std::string::npos) << made.out;
 
-    const ToolResult played = RunTool("replay " + replay + " --home " + home + " --watch 24 --watch 29");
+    const ToolRun played = Tool("replay " + replay + " --home " + home + " --watch 24 --watch 29");
     fs::remove_all(dir);
     EXPECT_EQ(played.status, 0) << played.out;
     EXPECT_EQ(played.out.find("fault"), std::string::npos) << played.out;

@@ -70,7 +70,9 @@ TEST_F(BalanceTableTest, TheShippedTableIsReadWhole) {
     for (int r : {0, 3, 4}) {
         for (int i = 0; i < 7; ++i) {
             EXPECT_GT(t.upgradePrices[r][i], 0) << r << " " << i;
-            if (i > 0) EXPECT_GE(t.upgradePrices[r][i], t.upgradePrices[r][i - 1]) << r << " " << i;
+            if (i > 0) {
+                EXPECT_GE(t.upgradePrices[r][i], t.upgradePrices[r][i - 1]) << r << " " << i;
+            }
         }
         EXPECT_EQ(t.upgradePrices[r][7], 0) << r;
     }

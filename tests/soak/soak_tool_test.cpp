@@ -15,30 +15,15 @@
 #include "core/replay.h"
 #include "full_disk.h"
 #include "test_folder.h"
+#include "tool_run.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The tool sits next to the game tree the tests run in.
-const char* kTool = "../tarkoven-tool";
-
-struct ToolRun {
-    int status = -1;
-    std::string out;
-};
-
 // What the tool prints; its error stream goes to `err` when given, else nowhere.
 ToolRun Tool(const std::string& args, const fs::path& err = "") {
-    const std::string command = std::string(kTool) + " " + args + " 2>" + (err.empty() ? "/dev/null" : err.string());
-    ToolRun run;
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return run;
-    char buf[4096];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) run.out.append(buf, n);
-    const int status = pclose(p);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return RunTool(args, err.empty() ? "/dev/null" : err.string());
 }
 
 // A field of the first JSON line that has it: a number or a string's content.
@@ -56,7 +41,7 @@ protected:
     fs::path dir = OwnTestFolder();
 
     void SetUp() override {
-        ASSERT_TRUE(fs::exists(kTool)) << "tarkoven-tool is not built: " << kTool;
+        ASSERT_TRUE(fs::exists(kToolPath)) << "tarkoven-tool is not built: " << kToolPath;
         fs::remove_all(dir);
         fs::create_directories(dir);
     }

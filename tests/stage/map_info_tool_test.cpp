@@ -9,31 +9,13 @@
 
 #include "stage/fmf_builder.h"
 #include "test_folder.h"
+#include "tool_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The tool sits next to the game tree the tests run in.
-const char* kTool = "../tarkoven-tool";
-
-struct ToolRun {
-    int status;
-    std::string out;
-};
-
-ToolRun MapInfo(const std::string& args) {
-    std::string command = std::string(kTool) + " map-info " + args + " 2>/dev/null";
-    ToolRun run{-1, ""};
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return run;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) run.out.append(buf, n);
-    int status = pclose(p);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+ToolRun MapInfo(const std::string& args) { return RunTool("map-info " + args); }
 
 class MapInfoToolTest : public ::testing::Test {
 protected:
@@ -41,7 +23,7 @@ protected:
     fs::path dir = OwnTestFolder();
 
     void SetUp() override {
-        ASSERT_TRUE(fs::exists(kTool)) << "tarkoven-tool is not built: " << kTool;
+        ASSERT_TRUE(fs::exists(kToolPath)) << "tarkoven-tool is not built: " << kToolPath;
         fs::create_directories(dir);
     }
     void TearDown() override { fs::remove_all(dir); }
