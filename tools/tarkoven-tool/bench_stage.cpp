@@ -72,17 +72,24 @@ void BM_StageFrameUpdate(benchmark::State& state) {
     for (auto _ : state) run.Frame();
 }
 
-void BM_StageFrameUpdateAndDraw(benchmark::State& state) {
+// The SDL kit on the dummy drivers, as a headless game opens it; false (the benchmark
+// skipped) when it cannot start.
+bool StartHeadlessKit(SdlKit& kit, benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    SdlKit kit;
     kit.ChangeWindowMode(true);
     if (kit.PlatformInit() != 0) {
         state.SkipWithError("the SDL kit cannot start");
-        return;
+        return false;
     }
     kit.SetScreenMode(640, 480, 32, 60);
     kit.SetTransparentColor(255, 0, 255);
+    return true;
+}
+
+void BM_StageFrameUpdateAndDraw(benchmark::State& state) {
+    SdlKit kit;
+    if (!StartHeadlessKit(kit, state)) return;
     {
         StageRun run(kit, int(state.range(0)));
         for (auto _ : state) run.Frame();
@@ -93,16 +100,8 @@ void BM_StageFrameUpdateAndDraw(benchmark::State& state) {
 // Stage 9 drawn with the alarm's red zone round the tank at its strongest (argument 1) or
 // without it (0): the difference is what the zone costs a frame.
 void BM_StageFrameRedZone(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
     SdlKit kit;
-    kit.ChangeWindowMode(true);
-    if (kit.PlatformInit() != 0) {
-        state.SkipWithError("the SDL kit cannot start");
-        return;
-    }
-    kit.SetScreenMode(640, 480, 32, 60);
-    kit.SetTransparentColor(255, 0, 255);
+    if (!StartHeadlessKit(kit, state)) return;
     {
         StageRun run(kit, 9);
         for (auto _ : state) {
