@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_clock.h"
+#include "bench_bullets.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -91,20 +92,7 @@ struct FullStage {
         return live == kEnemySlots;
     }
     // Tops both bullet layers up with shells and blasts flying every way.
-    void RefillBullets() {
-        Game& s = *g;
-        const PlayerTank& t = s.player.tank;
-        for (int i = 0; i < kBulletSlots; ++i) {
-            if (s.enemyBullets.slots[i].state != 0) continue;
-            const int a = NextRandom(s) % 1024;
-            const double x = t.x + NextRandom(s) % 400 - 200;
-            const double y = t.y + NextRandom(s) % 400 - 200;
-            if (i < kUpperBulletFirst)
-                SpawnEnemyBullet(s, true, i % 3 ? kBulletShell : kBulletShellReal, false, x, y, 2, a, 64);
-            else
-                SpawnEnemyBullet(s, false, kBulletBlastSmall, true, x, y, 0, a, -1);
-        }
-    }
+    void RefillBullets() { FillBulletsAround(*g, g->player.tank.x, g->player.tank.y); }
     void TopUp() {
         if (!Full()) Fill();
         RefillBullets();

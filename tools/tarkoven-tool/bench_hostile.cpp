@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_clock.h"
+#include "bench_bullets.h"
 
 #include <algorithm>
 #include <memory>
@@ -59,20 +60,7 @@ struct FullTables {
         }
     }
     // Tops both layers up with shells and blasts flying every way.
-    void Refill() {
-        Game& s = *g;
-        for (int i = 0; i < kBulletSlots; ++i) {
-            if (s.enemyBullets.slots[i].state != 0) continue;
-            const int a = NextRandom(s) % 1024;
-            const double x = 960 + NextRandom(s) % 400 - 200;
-            const double y = 960 + NextRandom(s) % 400 - 200;
-            if (i < kUpperBulletFirst)
-                SpawnEnemyBullet(s, true, i % 3 ? kBulletShell : kBulletShellReal, false, x, y, 2,
-                                 a, 64);
-            else
-                SpawnEnemyBullet(s, false, kBulletBlastSmall, true, x, y, 0, a, -1);
-        }
-    }
+    void Refill() { FillBulletsAround(*g, 960, 960); }
     void Frame() {
         Game& s = *g;
         for (int h = 0; h < kHosts; ++h) {
