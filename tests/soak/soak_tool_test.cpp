@@ -102,6 +102,30 @@ TEST_F(SoakTool, ABrokenInvariantStopsTheRunAndItsReplayFindsItAgain) {
     EXPECT_NE(again.out.find(expected), std::string::npos) << "wanted \"" << expected << "\" in\n" << again.out;
 }
 
+// The replay verb looks at the invariants every 60th frame; a fault it finds there is
+// played again frame by frame, so it prints what a look after every frame prints: the
+// frame the invariant broke on, and none of the lines of the frames after it.
+TEST_F(SoakTool, AFaultBetweenTwoChecksIsReportedOnTheFrameItBroke) {
+    Replay r;
+    r.frames.resize(300);
+    const fs::path replay = dir / "idle.replay";
+    ASSERT_TRUE(SaveReplay(r, replay.string()));
+    for (int frame : {0, 59, 61, 130, 299}) {
+        SCOPED_TRACE(frame);
+        const std::string args = "replay " + replay.string() + " --inject-fault " + std::to_string(frame);
+        const ToolRun checked = Tool(args);
+        const ToolRun everyFrame = Tool(args + " --every-frame");
+        EXPECT_EQ(checked.status, 1) << checked.out;
+        EXPECT_EQ(checked.out, everyFrame.out);
+        char expected[64];
+        snprintf(expected, sizeof expected, "fault %6d  hash ", frame);
+        EXPECT_NE(checked.out.find(expected), std::string::npos) << checked.out;
+    }
+    const ToolRun clean = Tool("replay " + replay.string());
+    EXPECT_EQ(clean.status, 0) << clean.out;
+    EXPECT_EQ(clean.out, Tool("replay " + replay.string() + " --every-frame").out);
+}
+
 // What the user names that cannot be used: one line on the error stream that names it,
 // exit code 1, and nothing played.
 TEST_F(SoakTool, ABadReplayOrHomeIsRefusedWithOneLine) {
