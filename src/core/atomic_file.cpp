@@ -47,6 +47,22 @@ std::string TargetProblem(const fs::path& target) {
     return "";
 }
 
+std::string& UnsyncedFolder() {
+    static std::string folder;
+    return folder;
+}
+
+// Whether `target` lies in the folder that needs no syncs (its path as written, from the
+// working folder: the scratch folder holds no links of its own).
+bool NeedsNoSync(const fs::path& target) {
+    const std::string& folder = UnsyncedFolder();
+    if (folder.empty()) return false;
+    std::error_code ec;
+    const std::string path = fs::absolute(target, ec).lexically_normal().string();
+    return !ec && path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
+           path[folder.size()] == '/';
+}
+
 // A rename reaches the disk only with its folder.
 void SyncFolder(const fs::path& folder) {
     const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -116,7 +132,8 @@ void AtomicFile::Write(const std::string& text) {
 
 AtomicFile::Result AtomicFile::Finish(bool replace) {
     if (!file_) return Result::kFailed;
-    bool good = !failed_ && fflush(file_) == 0 && fsync(fileno(file_)) == 0;
+    const bool sync = !NeedsNoSync(path_);
+    bool good = !failed_ && fflush(file_) == 0 && (!sync || fsync(fileno(file_)) == 0);
     good = (fclose(file_) == 0) && good;
     file_ = nullptr;
     // The target may have become something else while the file was written.
@@ -125,7 +142,7 @@ AtomicFile::Result AtomicFile::Finish(bool replace) {
     if (good && replace) r = rename(tempPath_.c_str(), path_.c_str()) == 0 ? Result::kWritten : Result::kFailed;
     if (good && !replace) r = RenameAsNew(tempPath_.c_str(), path_.c_str());
     if (r == Result::kWritten) {
-        SyncFolder(FolderOf(path_));
+        if (sync) SyncFolder(FolderOf(path_));
         return r;
     }
     remove(tempPath_.c_str());
@@ -140,6 +157,14 @@ bool WriteFileWhole(const std::string& path, const std::string& content) {
     AtomicFile f(path);
     f.Write(content);
     return f.Commit();
+}
+
+std::string SetUnsyncedFolder(const std::string& folder) {
+    std::string before = UnsyncedFolder();
+    std::error_code ec;
+    UnsyncedFolder() = folder.empty() ? "" : fs::absolute(folder, ec).lexically_normal().string();
+    while (UnsyncedFolder().size() > 1 && UnsyncedFolder().back() == '/') UnsyncedFolder().pop_back();
+    return before;
 }
 
 std::string WholeFileTargetProblem(const std::string& path) { return TargetProblem(FollowLinks(path)); }

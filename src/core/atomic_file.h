@@ -50,6 +50,12 @@ bool WriteFileWhole(const std::string& path, const std::string& content);
 // links) and its folder exists. Otherwise what stands in the way, for a message.
 std::string WholeFileTargetProblem(const std::string& path);
 
+// A folder whose files need not outlive a crash: a replay's scratch home, removed when the
+// run ends. Files written under it skip the two syncs to disk (they are still written
+// whole, through a temporary and a rename); every other file keeps them. Empty (the
+// default): none. Returns the folder named before.
+std::string SetUnsyncedFolder(const std::string& folder);
+
 // Removes the temporaries that writers killed before their rename left in `folder`. Only
 // safe while no other program writes there (the game holds its home's lock).
 void RemoveStaleTemporaries(const std::string& folder);

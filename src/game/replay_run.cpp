@@ -10,6 +10,7 @@
 
 #include "game/entry.h"
 #include "game/game.h"
+#include "core/atomic_file.h"
 #include "core/null_kit.h"
 #include "game/state_hash.h"
 
@@ -28,6 +29,9 @@ ReplayScratchFolder::ReplayScratchFolder(const Settings& settings, const std::st
     if (!startFrom.empty())
         fs::copy(fs::path(startFrom) / "Option", dir_ / "Option", fs::copy_options::recursive, ec);
     if (fs::exists(home_ / "data", ec)) fs::create_directory_symlink(home_ / "data", dir_ / "data", ec);
+    // The run's files are thrown away with the folder: they need not reach the disk.
+    unsyncedBefore_ = SetUnsyncedFolder((dir_ / "Option").string());
+    syncsSkipped_ = true;
     SaveSettings(settings, (dir_ / "Option").string());
     fs::current_path(dir_, ec);
     ready_ = !ec;
@@ -36,6 +40,7 @@ ReplayScratchFolder::ReplayScratchFolder(const Settings& settings, const std::st
 ReplayScratchFolder::~ReplayScratchFolder() {
     std::error_code ec;
     fs::current_path(home_, ec);
+    if (syncsSkipped_) SetUnsyncedFolder(unsyncedBefore_);
     if (!dir_.empty()) fs::remove_all(dir_, ec);  // removes the data link, not what it points to
 }
 

@@ -13,6 +13,7 @@
 // A fresh working folder for one run: it holds "Option/" with `settings` written over a
 // copy of `startFrom`'s "Option/" (when given) and sees the current folder's "data/".
 // The previous working folder is restored and the scratch one removed when it ends.
+// Files written under its "Option/" skip the syncs to disk (see SetUnsyncedFolder).
 class ReplayScratchFolder {
 public:
     ReplayScratchFolder(const Settings& settings, const std::string& startFrom);
@@ -25,6 +26,8 @@ public:
 
 private:
     std::filesystem::path home_, dir_;
+    std::string unsyncedBefore_;  // the folder that needed no syncs before this one
+    bool syncsSkipped_ = false;
     bool ready_ = false;
 };
 

@@ -235,3 +235,39 @@ TEST(WholeFileOnDisk, TheFolderIsSyncedAfterTheRename) {
 }
 
 }  // namespace
+
+namespace {
+
+// A replay's scratch home needs no syncs; every file outside it keeps both, also one in a
+// folder whose name only begins like the scratch one's, or reached through "..".
+TEST(WholeFileOnDisk, OnlyFilesUnderTheUnsyncedFolderSkipTheSyncs) {
+    if (const char* folder = getenv("TARKOVEN_WRITE_UNSYNCED")) {
+        const fs::path dir = folder;
+        SetUnsyncedFolder((dir / "Option").string());
+        for (const char* name : {"Option/a.dat", "Option/sav/b.dat", "Option2/c.dat", "Option/../d.dat"})
+            ASSERT_TRUE(WriteFileWhole((dir / name).string(), "12\n")) << name;
+        return;
+    }
+    if (system("strace -V > /dev/null 2>&1") != 0) GTEST_SKIP() << "strace is not installed";
+    const fs::path dir = OwnTestFolder();
+    fs::remove_all(dir);
+    for (const char* sub : {"Option/sav", "Option2"}) fs::create_directories(dir / sub);
+    const fs::path log = dir / "trace.txt";
+    const std::string command = "TARKOVEN_WRITE_UNSYNCED=" + dir.string() + " strace -qq -e trace=fsync -o " +
+                                log.string() + " " + fs::read_symlink("/proc/self/exe").string() +
+                                " --gtest_filter=WholeFileOnDisk.OnlyFilesUnderTheUnsyncedFolderSkipTheSyncs"
+                                " > /dev/null 2>&1";
+    if (system(command.c_str()) != 0) GTEST_SKIP() << "strace cannot trace here";
+    std::ifstream in(log);
+    int syncs = 0;
+    for (std::string line; std::getline(in, line);) syncs += line.rfind("fsync(", 0) == 0;
+    EXPECT_EQ(syncs, 4) << "c.dat and d.dat: the file and its folder each";
+    for (const char* name : {"Option/a.dat", "Option/sav/b.dat", "Option2/c.dat", "d.dat"}) {
+        std::ifstream file(dir / name);
+        std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text, "12\n") << name;
+    }
+    fs::remove_all(dir);
+}
+
+}  // namespace

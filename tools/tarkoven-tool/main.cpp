@@ -1,4 +1,6 @@
-// tarkoven-tool: the developers' tool. One verb per file; this table lists them.
+// tarkoven-tool: the developers' tool. One verb per file; this table lists them. The
+// same table makes tarkoven-tool-full, which has every verb; tarkoven-tool hands the verbs
+// that need SDL, cairo or the benchmarks over to it (full_tool.cpp).
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -16,7 +18,8 @@ struct Verb {
 const Verb kVerbs[] = {
     {"help", "help", nullptr},
     {"map-info", "map-info FILE|STAGE [--game DIR] [--difficulty D] [--grids]", RunMapInfoVerb},
-    {"replay", "replay FILE [--home DIR] [--game DIR] [--inject-fault FRAME] [--watch TYPE]...", RunReplayVerb},
+    {"replay", "replay FILE [--home DIR] [--game DIR] [--every-frame] [--inject-fault FRAME] [--watch TYPE]...",
+     RunReplayVerb},
     {"soak", "soak --frames N --seed S [--game DIR] [--home DIR] [--out DIR] [--inject-fault FRAME]",
      RunSoakVerb},
     {"bench", "bench [--benchmark_filter=REGEX]", RunBenchVerb},
@@ -34,9 +37,14 @@ const Verb kVerbs[] = {
     {"latency", "latency FILE --home DIR --in title|stage [--key CODE] [--after FRAMES]", RunLatencyVerb},
 };
 
+char** g_toolCommand = nullptr;
+
 }  // namespace
 
+char** ToolCommand() { return g_toolCommand; }
+
 int main(int argc, char** argv) {
+    g_toolCommand = argv;
     if (argc >= 2) {
         for (const Verb& v : kVerbs) {
             if (!v.run || strcmp(argv[1], v.name) != 0) continue;

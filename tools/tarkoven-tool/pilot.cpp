@@ -24,10 +24,9 @@
 #include "game_folder.h"
 #include "game/game.h"
 #include "core/scripted_input.h"
-#include "core/sdl_kit.h"
-#include "frame_png.h"
 #include "input_script.h"
 #include "pilot.h"
+#include "pilot_shots.h"
 #include "tool_verbs.h"
 
 namespace fs = std::filesystem;
@@ -42,7 +41,9 @@ int Usage() {
     return 2;
 }
 
-void PrintRun(const PilotStage& s, const PilotRun& r) {
+}  // namespace
+
+void PrintPilotRun(const PilotStage& s, const PilotRun& r) {
     printf("{\"stage\": %d, \"difficulty\": %d, \"reachedStage\": %s, \"cleared\": %s, "
            "\"clearFrame\": %d, \"stageFrames\": %zu, \"targetsLeft\": %d, \"tankLost\": %s, "
            "\"replayFrames\": %zu, \"lastScene\": \"%s\"}\n",
@@ -51,54 +52,7 @@ void PrintRun(const PilotStage& s, const PilotRun& r) {
            r.replay.frames.size(), r.lastScene.c_str());
 }
 
-// A window that saves every Nth frame of the stage as it is shown, on a virtual clock so
-// that the run does not wait out the frame time.
-class ShotKit : public SdlKit {
-public:
-    fs::path dir;
-    int every = 60;
-    int stageFrame = -1;  // set by the stage input before the frame is drawn
-    int written = 0;
-
-    // Frames are read from the back buffer, so every frame is drawn into it.
-    bool PresentFrom(int, int, int) override { return false; }
-
-    void FlipScreen() override {
-        if (stageFrame >= 0 && stageFrame != saved_ && stageFrame % every == 0) {
-            saved_ = stageFrame;
-            char name[32];
-            snprintf(name, sizeof name, "stage%05d.png", stageFrame);
-            if (SaveBackBufferPng(*this, dir / name)) ++written;
-        }
-        SdlKit::FlipScreen();
-    }
-
-private:
-    int saved_ = -1;
-};
-
-// Plays a stored script and saves pictures of the stage along the way.
-// With `listen` the run keeps the frame time and plays its sound on the audio driver the
-// environment names (SDL_AUDIODRIVER=disk writes it to a file to measure).
-int PlayWithShots(const fs::path& game, const fs::path& home, const PilotStage& s, ScriptedInput& input,
-                  const fs::path& dir, int every, bool listen) {
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (!getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 1);
-    if (!listen) setenv("SDL_AUDIODRIVER", "dummy", 1);
-    ShotKit kit;
-    VirtualClock clock;
-    if (!listen) kit.SetClock(&clock);
-    kit.dir = fs::absolute(dir);
-    kit.every = every;
-    const PilotRun run = RunPilot(game / "data", home, s, [&](const Game&, int frame) {
-        kit.stageFrame = frame;
-        return input.Next();
-    }, &kit);
-    PrintRun(s, run);
-    fprintf(stderr, "pilot: %d pictures in %s\n", kit.written, dir.c_str());
-    return run.cleared ? 0 : 1;
-}
+namespace {
 
 }  // namespace
 
@@ -137,25 +91,16 @@ int RunPilotVerb(int argc, char** argv) {
     }
     if (!record && shots.empty() && (out.empty() || home.empty())) return Usage();
 
+    if (!shots.empty()) return RunPilotShots(game, script, s, shots, every, listen);
+
     std::error_code ec;
-    const bool scratchHome = record || !shots.empty();
-    if (scratchHome) {
+    if (record) {
         home = fs::temp_directory_path() / ("tarkoven-pilot-home-" + std::to_string(getpid()));
         fs::remove_all(home, ec);
     }
     if (!MakePilotHome(home, s)) {
         fprintf(stderr, "pilot: cannot write the saved games under %s\n", home.c_str());
         return 1;
-    }
-
-    if (!shots.empty()) {
-        ScriptedInput input;
-        std::string error;
-        const bool parsed = ParseScript(script, input, &error);
-        const int rc = parsed ? PlayWithShots(game, home, s, input, shots, every, listen) : 1;
-        if (!parsed) fprintf(stderr, "pilot: %s: %s\n", script.c_str(), error.c_str());
-        fs::remove_all(home, ec);
-        return rc;
     }
 
     PilotRun run;
@@ -179,7 +124,7 @@ int RunPilotVerb(int argc, char** argv) {
         }
         fs::remove_all(home, ec);
         if (!won(run)) {
-            PrintRun(s, run);
+            PrintPilotRun(s, run);
             return 1;
         }
         std::ofstream file(script);
@@ -201,6 +146,6 @@ int RunPilotVerb(int argc, char** argv) {
             return 1;
         }
     }
-    PrintRun(s, run);
+    PrintPilotRun(s, run);
     return run.cleared ? 0 : 1;
 }

@@ -124,3 +124,6 @@ PilotRun RunPilot(const std::filesystem::path& data, const std::filesystem::path
                   const PilotStage& s,
                   const std::function<RawInput(const Game&, int stageFrame)>& stageInput,
                   Kit* kit = nullptr);
+
+// The pilot verb's line about a run: stage, difficulty, reached, cleared, frames.
+void PrintPilotRun(const PilotStage& s, const PilotRun& r);

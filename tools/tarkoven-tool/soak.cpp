@@ -59,7 +59,7 @@ std::string DamagedHomeFiles(const std::string& optionFolder) {
     for (auto it = fs::recursive_directory_iterator(optionFolder, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
         const fs::path& p = it->path();
-        const std::string name = fs::relative(p, optionFolder, ec).string();
+        const std::string name = p.lexically_relative(optionFolder).string();
         std::error_code kind;
         if (it->is_directory(kind)) {
             if (name != "sav") return name + ": a folder where the game keeps a file";

@@ -13,3 +13,6 @@ int RunDataCheckVerb(int argc, char** argv);
 int RunBalanceVerb(int argc, char** argv);
 int RunReplayTimingVerb(int argc, char** argv);
 int RunLatencyVerb(int argc, char** argv);
+
+// The whole command line the tool was started with, as main received it.
+char** ToolCommand();
