@@ -202,10 +202,14 @@ void DrawMine(cairo_t* cr, int frame) {
         SetRgb(cr, col::kGrey);
         cairo_fill(cr);
     }
+    // A pale steel casing ring round the dark pressure plate: the ring shows on dark
+    // ground, the plate and the rim on light ground.
     cairo_arc(cr, 0, 0, 9.5, 0, 2 * M_PI);
-    FillLit(cr, Mix(col::kDarkSteel, col::kBrown, 0.35), -9.5, -9.5, 9.5, 9.5, 1.0);
+    FillLit(cr, Mix(col::kGrey, col::kWinter, 0.35), -9.5, -9.5, 9.5, 9.5, 1.0);
     cairo_arc(cr, 0, 0, 6.5, 0, 2 * M_PI);
-    SetRgb(cr, {0.05, 0.05, 0.05}, 0.5);
+    FillLit(cr, Mix(col::kDarkSteel, col::kBrown, 0.35), 6.5, 6.5, -6.5, -6.5, 0);
+    cairo_arc(cr, 0, 0, 6.5, 0, 2 * M_PI);
+    SetRgb(cr, {0.05, 0.05, 0.05}, 0.7);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
     double light = 0.3 + 0.7 * k;
@@ -291,8 +295,8 @@ void AddEnemyObjectSheets(SheetList& out) {
                        WithOutline(cr, {}, [&] { DrawSmallExplosive(cr, cell); });
                    }});
     out.push_back({"enemy/mine.png", 4, 2, 2, 32, 32, [](cairo_t* cr, int cell) {
-                       // A PNG keeps soft edges: a pale halo outside the rim shows the dark
-                       // disc on asphalt and dark earth too.
+                       // A PNG keeps soft edges: a pale halo outside the rim shows the mine
+                       // on asphalt and dark earth too.
                        WithOutline(cr, {1.0, {0.07, 0.06, 0.05}, 0.9, 1.4}, [&] { DrawMine(cr, cell); });
                    }});
     out.push_back({"enemy/stage24/guardmine.bmp", 1, 1, 1, 32, 32, [](cairo_t* cr, int) {

@@ -9,8 +9,16 @@ namespace {
 
 using namespace enemy;
 
+// The colours of a soldier. The figure is small, so they are set for contrast: a pale
+// helmet that stands out from dark ground, a blue-grey uniform apart from the warm roads,
+// earth and grass, dark boots, pack and rifle, and (in the sheet) a dark rim that parts it
+// from light ground.
+struct SoldierLook {
+    Rgb uniform, helmet, pack;
+};
+
 // A soldier seen from above, walking right; `frame` 0..5 is one stride.
-void DrawSoldier(cairo_t* cr, int frame) {
+void DrawSoldier(cairo_t* cr, int frame, const SoldierLook& look) {
     double phase = (frame + 0.5) * 2 * M_PI / 6, step = std::sin(phase) * 3.2;
     cairo_translate(cr, 12, 12);
     // Legs and boots, swinging in turn.
@@ -20,7 +28,7 @@ void DrawSoldier(cairo_t* cr, int frame) {
         cairo_line_to(cr, reach, s * 2.6);
         cairo_set_line_width(cr, 2.4);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        SetRgb(cr, Darken(col::kSandDark, 0.25));
+        SetRgb(cr, Darken(look.uniform, 0.45));
         cairo_stroke(cr);
         cairo_arc(cr, reach + 0.6, s * 2.6, 1.4, 0, 2 * M_PI);
         SetRgb(cr, {0.12, 0.1, 0.08});
@@ -28,12 +36,12 @@ void DrawSoldier(cairo_t* cr, int frame) {
     }
     // Pack on the back, body and shoulders.
     RoundedRect(cr, -5.5, -3, 3.5, 6, 1.2);
-    FillLit(cr, col::kBrown, -5.5, -3, -2, 3, 0.6);
+    FillLit(cr, look.pack, -5.5, -3, -2, 3, 0.6);
     cairo_save(cr);
     cairo_scale(cr, 0.6, 1);
     cairo_arc(cr, 0, 0, 5.6, 0, 2 * M_PI);
     cairo_restore(cr);
-    FillLit(cr, col::kSand, -3.4, -5.6, 3.4, 5.6, 0.8);
+    FillLit(cr, look.uniform, -3.4, -5.6, 3.4, 5.6, 0.8);
     // Arms holding the rifle forward; the rifle sways a little with the stride.
     double sway = std::sin(phase) * 0.6;
     cairo_move_to(cr, 0.5, -4.2);
@@ -41,7 +49,7 @@ void DrawSoldier(cairo_t* cr, int frame) {
     cairo_move_to(cr, 0.5, 4.2);
     cairo_line_to(cr, 3.5, 1 + sway);
     cairo_set_line_width(cr, 1.8);
-    SetRgb(cr, Darken(col::kSand, 0.1));
+    SetRgb(cr, Darken(look.uniform, 0.15));
     cairo_stroke(cr);
     cairo_move_to(cr, 1.5, sway);
     cairo_line_to(cr, 10.5, sway);
@@ -50,7 +58,7 @@ void DrawSoldier(cairo_t* cr, int frame) {
     cairo_stroke(cr);
     // Helmet with a red band.
     cairo_arc(cr, 0.3, 0, 3.4, 0, 2 * M_PI);
-    FillLit(cr, Mix(col::kGrey, col::kSandDark, 0.4), -3.1, -3.4, 3.7, 3.4, 0.7);
+    FillLit(cr, look.helmet, -3.1, -3.4, 3.7, 3.4, 0.7);
     cairo_arc(cr, 0.3, 0, 3.4, 2.4, 3.9);
     SetRgb(cr, col::kMarking, 0.9);
     cairo_set_line_width(cr, 1.0);
@@ -253,13 +261,15 @@ void DrawScoutCar(cairo_t* cr) {
 
 void AddEnemyVehicleSheets(SheetList& out) {
     out.push_back({"enemy/teki00.bmp", 6, 3, 2, 24, 24, [](cairo_t* cr, int cell) {
-                       // A dark rim keeps the small figure visible on roads and earth of its
-                       // own colours; drawn a little larger than its hit circles.
+                       // A pale helmet on a blue-grey uniform in a dark rim, drawn a little
+                       // larger than its hit circles.
+                       const SoldierLook look{Rgb8(112, 134, 168), Rgb8(206, 212, 220),
+                                              Rgb8(70, 62, 50)};
                        WithOutline(cr, {1.0}, [&] {
                            cairo_translate(cr, 12, 12);
                            cairo_scale(cr, 1.25, 1.25);
                            cairo_translate(cr, -12, -12);
-                           DrawSoldier(cr, cell);
+                           DrawSoldier(cr, cell, look);
                        });
                    }});
     out.push_back({"enemy/real/real_b.bmp", 6, 3, 2, 96, 96, [](cairo_t* cr, int cell) {
