@@ -7,6 +7,7 @@
 #include "hostile/bullet_state.h"
 
 struct Game;
+struct AlliedTargets;
 
 // Runs the bullet's type once (types 0..15 here; the stage-bound types 16..25 by stage).
 void RunBulletType(Game& g, EnemyBullet& b);
@@ -69,8 +70,8 @@ bool AlliedUnitHittable(const Game& g, int unit);
 int AlliedUnitCircle(const Game& g, int unit, int i, double& cx, double& cy);
 void DamageAlliedUnit(Game& g, int unit, int amount);
 // The bullet's circles against the allied units. Every unit touched takes damage; true
-// when any was.
-bool BulletHitsAllies(Game& g, EnemyBullet& b);
+// when any was. The targets are those of the current bullet pass (built on first use).
+bool BulletHitsAllies(Game& g, EnemyBullet& b, AlliedTargets& targets);
 
 // Moves the beam end out from where it is along the angle in 16-pixel steps up to the
 // length, stopping at walls and low obstacles; a stopped beam's length becomes the

@@ -9,6 +9,7 @@
 
 #include "audio/sound.h"
 #include "game/game.h"
+#include "hostile/allied_targets.h"
 #include "hostile/bullet_types.h"
 #include "player/status.h"
 #include "stage/camera.h"
@@ -51,7 +52,7 @@ void AlarmStep(Game& g) {
 }
 
 // Returns true when the slot's frame ends here (no tick).
-bool CollisionStep(Game& g, EnemyBullet& b, double prevX, double prevY) {
+bool CollisionStep(Game& g, EnemyBullet& b, double prevX, double prevY, AlliedTargets& allies) {
     if (b.tiedToHost) {
         if (HostGone(g, b)) b.state = 0;
         return true;
@@ -64,7 +65,7 @@ bool CollisionStep(Game& g, EnemyBullet& b, double prevX, double prevY) {
         b.state = 3;
         hit = true;
     }
-    if (!hit && b.harmful) hit = BulletHitsAllies(g, b);
+    if (!hit && b.harmful) hit = BulletHitsAllies(g, b, allies);
     if (b.terrainMode >= 1 && !hit) {
         int normal = 0;
         const int r = TerrainHit(g, 1, kTerrainWallsOnly, nullptr, normal, b.x, b.y, prevX, prevY);
@@ -156,6 +157,7 @@ int SpawnEnemyShot(Game& g, int damage, int type, double x, double y, double spe
 void UpdateEnemyBullets(Game& g, int first, int end) {
     if (first == 0) AlarmStep(g);
     const int stage = g.progress.stage;
+    AlliedTargets allies;
     for (int i = first; i < end; ++i) {
         EnemyBullet& b = g.enemyBullets.slots[i];
         if (b.state == 0) {
@@ -172,7 +174,7 @@ void UpdateEnemyBullets(Game& g, int first, int end) {
         if (i < kUpperBulletFirst && stage >= 21 && stage <= 23 && b.type == 16)
             g.stage.bouncingShellCount += 1;
         bool endsEarly = false;
-        if (b.state == 2) endsEarly = CollisionStep(g, b, prevX, prevY);
+        if (b.state == 2) endsEarly = CollisionStep(g, b, prevX, prevY, allies);
         if (!endsEarly && b.age % 2 == 0) b.tick += 1;
     }
 }
