@@ -179,5 +179,5 @@ int BlockTile(const Game& g, const Enemy& e) {
 void SetTerrainCell(Game& g, int column, int row, int value) {
     StageMap& m = g.map;
     if (column < 0 || row < 0 || column >= m.width || row >= m.height) return;
-    m.terrain[row * StageMap::kColumns + column] = value;
+    m.terrain.Set(row * StageMap::kColumns + column, value);
 }

@@ -152,7 +152,7 @@ void BuildGrids(StageMap& map, const FmfFile& f) {
                         map.startAngleSet = true;
                     }
                 } else if (t < kFirstMarker) {
-                    if (!UnusedTerrain(t)) map.terrain[i] = t;
+                    if (!UnusedTerrain(t)) map.terrain.Set(i, t);
                 } else {
                     target = t == kTargetMarker;
                     holdUntilSeen = t == kHoldUntilSeenMarker;
@@ -179,7 +179,7 @@ void StageMap::ClearGrids() {
     std::fill(std::begin(shadow), std::end(shadow), -1);
     std::fill(std::begin(objects), std::end(objects), -1);
     std::fill(std::begin(spawns), std::end(spawns), -1);
-    std::fill(std::begin(terrain), std::end(terrain), 0);
+    terrain.Clear();
     std::fill(std::begin(directions), std::end(directions), 0);
 }
 

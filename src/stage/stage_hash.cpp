@@ -31,5 +31,5 @@ void HashRecord(StateHasher& h, const StageMap& m) {
     h.Add(m.startX), h.Add(m.startY), h.Add(m.startAngle), h.Add(m.startAngleSet);
     h.Add(m.targetCounter), h.Add(m.parTime), h.Add(m.enemyTotal);
     // The chip, spawn and direction grids are only written by the map loader.
-    h.Add(m.terrain);
+    h.Add(m.terrain.Cells());
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "stage/terrain_grid.h"
+
 // One enemy marker of the map, kept by the scan for the stage start to create.
 struct EnemyMarker {
     int code = 0;          // enemy code: layer-3 chip index - 1
@@ -19,8 +21,8 @@ struct EnemyMarker {
 };
 
 struct StageMap {
-    static constexpr int kColumns = 400;  // grid size: the largest map that fits
-    static constexpr int kRows = 98;
+    static constexpr int kColumns = TerrainGrid::kColumns;  // grid size: the largest map that fits
+    static constexpr int kRows = TerrainGrid::kRows;
     static constexpr int kCells = kColumns * kRows;
     static constexpr int kCellSize = 32;  // map pixels per cell side
 
@@ -36,7 +38,7 @@ struct StageMap {
     int32_t shadow[kCells];      // shadow chip, -1 none
     int32_t objects[kCells];     // object chip, -1 none
     int32_t spawns[kCells];      // enemy code, negative none
-    int32_t terrain[kCells];     // terrain attribute, 0 open ground; enemies rewrite it in play
+    TerrainGrid terrain;         // terrain attribute, 0 open ground; enemies rewrite it in play
     int32_t directions[kCells];  // marker direction
 
     // The player's start. The position keeps its last value when a map has no start

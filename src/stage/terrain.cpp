@@ -1,6 +1,7 @@
 #include "stage/terrain.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "game/game.h"
@@ -201,6 +202,8 @@ int RoughReach(int mode) {
 
 }  // namespace
 
+bool BlocksInMode(int mode, int value) { return Blocks(mode, value, TerrainClass(value)); }
+
 int TerrainHit(const Game& g, int radius, int mode, uint8_t* roughFlag, int& normal, double x,
                double y, double prevX, double prevY) {
     const StageMap& map = g.map;
@@ -242,58 +245,31 @@ struct Window {
     int c0, c1, r0, r1;
 };
 
-Window ScanWindow(const StageMap& map, int span, double x, double y) {
-    const int cx = CellOf(x), cy = CellOf(y);
+Window ScanWindow(const StageMap& map, int span, int cx, int cy) {
     const int columns = std::min<int>(map.width, StageMap::kColumns);
     const int rows = std::min<int>(map.height, StageMap::kRows);
     return {std::max(cx - span, 0), std::min(cx + span, columns - 1), std::max(cy - span, 0),
             std::min(cy + span - 1, rows - 1)};
 }
 
-// The blocking cells of a sight line's current window. A step only looks at the cells
-// that came into the window with it; those that left are dropped.
-class WindowWalls {
-public:
-    static constexpr int kMaxCells = 256;  // windows up to a radius of about 200
-
-    // False when the window is too large to keep; the caller then tests the step in full.
-    bool Move(const StageMap& map, const Window& w, int mode) {
-        if ((w.c1 - w.c0 + 1) * (w.r1 - w.r0 + 1) > kMaxCells) {
-            count_ = 0;
-            seen_ = false;
-            return false;
-        }
-        int kept = 0;
-        for (int i = 0; i < count_; ++i)
-            if (Inside(w, cells_[i].column, cells_[i].row)) cells_[kept++] = cells_[i];
-        count_ = kept;
-        for (int row = w.r0; row <= w.r1; ++row) {
-            const int32_t* line = map.terrain + row * StageMap::kColumns;
-            for (int c = w.c0; c <= w.c1; ++c) {
-                if (line[c] == 0 || (seen_ && Inside(last_, c, row))) continue;
-                if (Blocks(mode, line[c], TerrainClass(line[c]))) cells_[count_++] = {c, row};
+// TerrainHit without a rough flag for the modes of a sight line, which stop at the first
+// contact of any blocking cell: so the cells may be tried in any order, and the grid's
+// mask of blocking cells gives them without reading the open ground between.
+bool StepBlocked(const Game& g, TerrainGrid::Mask mask, int r, const Window& w, double x,
+                 double y, double prevX, double prevY) {
+    for (int row = w.r0; row <= w.r1; ++row) {
+        for (int first = w.c0; first <= w.c1; first += 64) {
+            uint64_t bits = g.map.terrain.MaskBits(mask, row, first, std::min(first + 63, w.c1));
+            for (; bits != 0; bits &= bits - 1) {
+                int normal = 0;
+                const int c = first + std::countr_zero(bits);
+                if (CellContact(g, r, c, row, normal, false, x, y, prevX, prevY) != kNoContact)
+                    return true;
             }
         }
-        last_ = w;
-        seen_ = true;
-        return true;
     }
-    int Count() const { return count_; }
-    int Column(int i) const { return cells_[i].column; }
-    int Row(int i) const { return cells_[i].row; }
-
-private:
-    static bool Inside(const Window& w, int c, int row) {
-        return c >= w.c0 && c <= w.c1 && row >= w.r0 && row <= w.r1;
-    }
-    struct Cell {
-        int column, row;
-    };
-    Cell cells_[kMaxCells];
-    int count_ = 0;
-    Window last_{};
-    bool seen_ = false;
-};
+    return false;
+}
 
 }  // namespace
 
@@ -301,27 +277,21 @@ bool TerrainBlocksSight(const Game& g, double x, double y, double angle, double 
                         int radius, bool halfway, int mode) {
     double distance = std::sqrt((tx - x) * (tx - x) + (ty - y) * (ty - y));
     double limit = (halfway ? distance / 2 : distance) + 1;
-    int hitMode = mode == 1 ? kTerrainWallsOnly : kTerrainPlacedBlocks;
+    const TerrainGrid::Mask mask = mode == 1 ? TerrainGrid::kWallMask : TerrainGrid::kPlacedBlockMask;
     const int span = radius / 32 + 2;
     const int r = std::max(radius, 1);
-    // A step meets terrain when any blocking cell of its window touches it; the line keeps
-    // the blocking cells of its window as it goes, so open ground is passed over and each
-    // cell is read once.
-    WindowWalls walls;
+    // A mover smaller than a cell looks at the cells the grid's near bits cover: where
+    // those see no blocking cell, the step is clear without looking at the cells.
+    const bool small = span == 2;
     double px = x, py = y;
     for (double stepped = 0; stepped <= limit; stepped += 32) {
         double nx = OffsetX(g.trig, px, 32, 0, angle);
         double ny = OffsetY(g.trig, py, 32, 0, angle);
-        int normal = 0;
-        if (!walls.Move(g.map, ScanWindow(g.map, span, nx, ny), hitMode)) {
-            if (TerrainHit(g, radius, hitMode, nullptr, normal, nx, ny, px, py) != kNoContact)
-                return true;
-        } else {
-            for (int i = 0; i < walls.Count(); ++i)
-                if (CellContact(g, r, walls.Column(i), walls.Row(i), normal, false, nx, ny, px, py) !=
-                    kNoContact)
-                    return true;
-        }
+        const int cx = CellOf(nx), cy = CellOf(ny);
+        const bool open = small && cx >= 0 && cx < StageMap::kColumns && cy >= 0 &&
+                          cy < StageMap::kRows && !g.map.terrain.MarkedNear(mask, cx, cy);
+        if (!open && StepBlocked(g, mask, r, ScanWindow(g.map, span, cx, cy), nx, ny, px, py))
+            return true;
         px = nx;
         py = ny;
     }

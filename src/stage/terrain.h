@@ -22,6 +22,8 @@ enum TerrainMode {
 int ReduceTerrainValue(int v);  // 9000 off above 9000, then 1000 off above 1000
 int TerrainClass(int v);
 int TerrainShape(int v);
+// Whether a cell of this value stops a mover of the mode.
+bool BlocksInMode(int mode, int value);
 // Walls and low obstacles; false outside the grid.
 bool IsSolidCell(const StageMap& map, int column, int row);
 

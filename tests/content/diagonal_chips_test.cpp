@@ -40,7 +40,7 @@ TEST(DiagonalChips, HalvesShowTheirCollisionShape) {
         const chips::ObjectLayout layout = chips::LayoutForChipSet(set);
         for (const HalfKind& k : kinds) {
             for (int shape = 2; shape <= 5; ++shape) {
-                g->map.terrain[kRow * StageMap::kColumns + kColumn] = k.values[shape - 2];
+                g->map.terrain.Set(kRow * StageMap::kColumns + kColumn, k.values[shape - 2]);
                 for (int variant = 0; variant < 4; ++variant) {
                     SCOPED_TRACE(path + " " + k.name + " shape " + std::to_string(shape) + " variant " +
                                  std::to_string(variant));

@@ -187,8 +187,8 @@ TEST_F(SkyTest, TheDoubleUnfoldsFliesOffAndBringsTheTankBackIntoTheFixedView) {
 TEST_F(SkyTest, TheDirectorClearsTheArenaAndStreamsTwentyFiveStrips) {
     Open(1);
     for (int row : {13, 30, 50})
-        for (int column : {13, 40, 66}) g->map.terrain[row * StageMap::kColumns + column] = 1;
-    g->map.terrain[12 * StageMap::kColumns + 40] = 1;  // outside the cleared block
+        for (int column : {13, 40, 66}) g->map.terrain.Set(row * StageMap::kColumns + column, 1);
+    g->map.terrain.Set(12 * StageMap::kColumns + 40, 1);  // outside the cleared block
     FortressRises();
     int strips = 0;
     int cells[3] = {};

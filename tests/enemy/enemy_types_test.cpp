@@ -24,7 +24,7 @@ struct TypesTest : EnemyFixture {
         e.initMark = 0;
         return e;
     }
-    void Wall(int column, int row) { g->map.terrain[row * StageMap::kColumns + column] = 1; }
+    void Wall(int column, int row) { g->map.terrain.Set(row * StageMap::kColumns + column, 1); }
 };
 
 TEST_F(TypesTest, DetectionConeNarrowsOnEasierDifficulties) {
@@ -75,7 +75,7 @@ TEST_F(TypesTest, BlockedSightNeverFires) {
     }
     EXPECT_EQ(fired, 0);
     // With the wall gone it fires every interval.
-    for (int c = 15; c <= 24; ++c) g->map.terrain[15 * StageMap::kColumns + c] = 0;
+    for (int c = 15; c <= 24; ++c) g->map.terrain.Set(15 * StageMap::kColumns + c, 0);
     for (int f = 0; f < 600; ++f) {
         e.alertAge = (e.alertAge + 1) % 65535;
         fired += FiringGate(*g, e, 24);

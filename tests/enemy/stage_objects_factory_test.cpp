@@ -30,7 +30,8 @@ constexpr int kSoundFire = 52;
 
 struct FactoryTest : StageObjectsTest {
     void SetUp() override { Open(21); }
-    int& Cell(int column, int row) { return g->map.terrain[row * StageMap::kColumns + column]; }
+    int Cell(int column, int row) const { return g->map.terrain[row * StageMap::kColumns + column]; }
+    void SetCell(int column, int row, int value) { g->map.terrain.Set(row * StageMap::kColumns + column, value); }
     Enemy& Block(int code, int column, int row) {
         Enemy* e = CreateEnemy(*g, code, 0, column, row, false, false, false, column * 32 + 16,
                                row * 32 + 16);
@@ -209,10 +210,10 @@ TEST_F(FactoryTest, ALargeBlocksTileFollowsItsNeighbours) {
         SCOPED_TRACE(testing::Message() << c.e << c.f << c.g << c.h);
         g = std::make_unique<Game>(kit);
         Open(21);
-        Cell(42, 20) = c.e ? kWall : 0;
-        Cell(42, 21) = c.f ? kWall : 0;
-        Cell(41, 22) = c.g ? kWall : 0;
-        Cell(40, 22) = c.h ? kWall : 0;
+        SetCell(42, 20, c.e ? kWall : 0);
+        SetCell(42, 21, c.f ? kWall : 0);
+        SetCell(41, 22, c.g ? kWall : 0);
+        SetCell(40, 22, c.h ? kWall : 0);
         Enemy& large = Block(kLargeBlock, 40, 20);
         Frames(1);
         EXPECT_EQ(large.shadowOffset, c.tile);
@@ -310,7 +311,10 @@ TEST_F(FactoryTest, ARisingBunkerHoldsItsFireWhileEightRicochetShellsFly) {
 
 TEST_F(FactoryTest, ARicochetShellBouncesOffWallsAndDiesOnItsEighthBounce) {
     // A shaft between two walls 96 pixels apart.
-    for (int r = 15; r < 30; ++r) Cell(28, r) = Cell(32, r) = kWall;
+    for (int r = 15; r < 30; ++r) {
+        SetCell(28, r, kWall);
+        SetCell(32, r, kWall);
+    }
     const int slot = SpawnEnemyBullet(*g, true, kRicochet, true, 960, 720, 4, 0, -1);
     ASSERT_GE(slot, 0);
     const EnemyBullet& b = g->enemyBullets.slots[slot];

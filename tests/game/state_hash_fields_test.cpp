@@ -210,7 +210,9 @@ TEST(StateHashFields, EveryFieldOfEveryRecordIsHashedOrListedAsLeftOut) {
         "StageMap", [](Game& g) -> StageMap& { return g.map; },
         [](const StageMap& m) {
             return std::vector<LeftOut>{
-                {{Field(m, m.terrain).from + sizeof(m.terrain[0]), Field(m, m.terrain).to}, "like the first cell"},
+                {{Field(m, m.terrain).from + sizeof(m.terrain[0]), Field(m, m.terrain).to},
+                 "like the first cell, and the blocking masks made from the cells"},
+                Gap(m, m.spawns, m.terrain),
                 Gap(m, m.directions, m.startX),
                 Gap(m, m.startAngleSet, m.targetCounter),
                 Gap(m, m.enemyTotal, m.markers),

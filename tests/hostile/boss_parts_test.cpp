@@ -133,7 +133,7 @@ TEST_F(BossPartsTest, TheLaserWaitsForAClearLineButNotOnceCharging) {
     Run(laser, 800);
     EXPECT_EQ(g->enemyParts.slots[laser].trigger, 0);
     // Clear line: it charges; a wall put up now does not stop it.
-    for (int row = 0; row < 40; ++row) g->map.terrain[row * StageMap::kColumns + 24] = 0;
+    for (int row = 0; row < 40; ++row) g->map.terrain.Set(row * StageMap::kColumns + 24, 0);
     int f = 0;
     while (g->enemyParts.slots[laser].trigger == 0 && f++ < 800) Run(laser, 1);
     ASSERT_GT(g->enemyParts.slots[laser].trigger, 0);

@@ -276,7 +276,7 @@ TEST_F(BulletsTest, DebrisNeverHurtsWhatItFliesThrough) {
         g->enemies.records[kFirstAlliedUnit] = Enemy{};
         g->enemies.upperCount = 0;
         for (int row = 16; row <= 21; ++row)
-            g->map.terrain[row * StageMap::kColumns + 19] = c.wall ? 1 : 0;
+            g->map.terrain.Set(row * StageMap::kColumns + 19, c.wall ? 1 : 0);
         // The debris starts 40 pixels left of the tank (y 640) or of the unit (y 560).
         const double y = c.allied ? 560 : 640;
         Enemy& unit = g->enemies.records[kFirstAlliedUnit];
@@ -303,7 +303,7 @@ TEST_F(BulletsTest, DebrisNeverHurtsWhatItFliesThrough) {
     for (int k = 0; k < 16; ++k) {
         ClearAllBullets(*g);
         g->player.status = {};
-        for (int row = 16; row <= 21; ++row) g->map.terrain[row * StageMap::kColumns + 19] = 0;
+        for (int row = 16; row <= 21; ++row) g->map.terrain.Set(row * StageMap::kColumns + 19, 0);
         ExplosionSmall(*g, 600, 640);
         BulletFrames(60);
         EXPECT_EQ(g->player.status.stageDamage, 0);

@@ -29,7 +29,7 @@ struct HostileFixture : ::testing::Test {
         g->camera.cameraY = y - 320;
     }
     void Wall(int column, int row) {
-        g->map.terrain[row * StageMap::kColumns + column] = 1;
+        g->map.terrain.Set(row * StageMap::kColumns + column, 1);
     }
     EnemyBullet& Bullet(int slot) { return g->enemyBullets.slots[slot]; }
     // Both passes of the stage frame.

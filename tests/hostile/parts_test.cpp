@@ -312,7 +312,7 @@ TEST_F(PartsTest, PopUpGunsLookForTheTankAlongTheirOwnBarrel) {
         g->progress.stage = int16_t(c.stage);
         // The tank 140 pixels below; the barrel points right, along a wall to the east.
         for (int row = 14; row <= 16; ++row)
-            g->map.terrain[row * StageMap::kColumns + 22] = c.wallOnBarrel ? 1 : 0;
+            g->map.terrain.Set(row * StageMap::kColumns + 22, c.wallOnBarrel ? 1 : 0);
         Enemy& e = Host(10, 640, 500, 0);
         e.initMark = 3;  // the hatch is open
         e.timerA = 1;    // roused, for the alarm gun

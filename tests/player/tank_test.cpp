@@ -292,7 +292,7 @@ TEST_F(TankTest, OnAFixedViewTheTreadsAreDrawnAtTheFlyingTank) {
 
 struct TankTerrainTest : TankTest {
     void Cell(int column, int row, int value) {
-        g->map.terrain[row * StageMap::kColumns + column] = value;
+        g->map.terrain.Set(row * StageMap::kColumns + column, value);
     }
     void WallColumn(int column) {
         for (int row = 0; row < 30; ++row) Cell(column, row, 1);

@@ -186,7 +186,7 @@ TEST_F(WeaponsTest, AFullChargeLandsThreeHundredTwentyAheadAndBlasts) {
 }
 
 TEST_F(WeaponsTest, ShellsStopAtWallsButGrenadesFlyOver) {
-    for (int row = 0; row < 30; ++row) g->map.terrain[row * StageMap::kColumns + 20] = 1;  // x 640
+    for (int row = 0; row < 30; ++row) g->map.terrain.Set(row * StageMap::kColumns + 20, 1);  // x 640
     g->player.tank.viewAngle = 0;
     Crew(0, 2, 1);
     Frame(true);

@@ -22,7 +22,7 @@ protected:
         g->map.width = 20;
         g->map.height = 20;
     }
-    void Put(int column, int row, int value) { g->map.terrain[row * StageMap::kColumns + column] = value; }
+    void Put(int column, int row, int value) { g->map.terrain.Set(row * StageMap::kColumns + column, value); }
     int Hit(int radius, int mode, double x, double y, double px, double py, uint8_t* rough = nullptr) {
         int normal = -7;
         return TerrainHit(*g, radius, mode, rough, normal, x, y, px, py);
@@ -252,18 +252,25 @@ TEST_F(TerrainTest, SightAnswersAsAContactTestAtEveryStep) {
     };
     std::mt19937 random(7);
     const int values[] = {1, 2, 3, 18, 19, 5, 6, 7, 22, 23, 9, 10, 1001, 1005, 9005, 40};
-    g->map.width = 40;
+    // Wide enough that windows straddle the 64-column words of the grid's masks.
+    g->map.width = 140;
     g->map.height = 30;
-    for (int c = 0; c < 40; ++c)
-        for (int r = 0; r < 30; ++r)
-            Put(c, r, random() % 9 == 0 ? values[random() % std::size(values)] : 0);
+    const auto scatter = [&](int oneIn) {
+        for (int c = 0; c < 140; ++c)
+            for (int r = 0; r < 30; ++r)
+                if (random() % oneIn == 0) Put(c, r, random() % 3 == 0 ? values[random() % std::size(values)] : 0);
+    };
+    scatter(9);
     int blocked = 0, clear = 0;
     for (int i = 0; i < 4000; ++i) {
+        // Cells rewritten during play (blocks raised, walls cleared) are seen as well.
+        if (i % 1000 == 999) scatter(3);
         // From inside and around the map, towards anywhere, sometimes far outside it.
-        const double x = double(random() % 1500) - 100, y = double(random() % 1100) - 80;
-        const double tx = double(random() % 2000) - 300, ty = double(random() % 1500) - 300;
+        const double x = double(random() % 4700) - 100, y = double(random() % 1100) - 80;
+        const double tx = double(random() % 5000) - 300, ty = double(random() % 1500) - 300;
         const double angle = i % 3 == 0 ? AngleTo(x, y, tx, ty) : double(random() % 1024) + 0.5;
-        const int radius = i % 4 == 0 ? int(random() % 60) : 1;
+        // Now and then a radius whose window is wider than one mask word.
+        const int radius = i % 97 == 0 ? 2100 : i % 4 == 0 ? int(random() % 60) : 1;
         const bool halfway = i % 2 == 1;
         const int mode = i % 5 == 0 ? 1 : 0;
         const bool expected = stepwise(x, y, angle, tx, ty, radius, halfway, mode);

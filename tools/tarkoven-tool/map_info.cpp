@@ -74,7 +74,7 @@ void PrintInfo(const StageMap& map, bool grids) {
         PrintGrid(map, "shadow", map.shadow, false);
         PrintGrid(map, "objects", map.objects, false);
         PrintGrid(map, "spawns", map.spawns, false);
-        PrintGrid(map, "terrain", map.terrain, false);
+        PrintGrid(map, "terrain", map.terrain.Cells(), false);
         PrintGrid(map, "directions", map.directions, true);
         printf("  }\n");
     }

@@ -1,0 +1,53 @@
+#pragma once
+// The map's terrain grid. It reads like an array of cell values; a cell is written
+// through Set, which keeps one bit a cell of where the walls and the blocks that stop a
+// sight line stand, so a line can pass over open ground without reading it cell by cell.
+#include <cstdint>
+
+class TerrainGrid {
+public:
+    static constexpr int kColumns = 400;
+    static constexpr int kRows = 98;
+    static constexpr int kCells = kColumns * kRows;
+
+    // What a mask marks: walls; walls and the low obstacles placed during play.
+    enum Mask { kWallMask, kPlacedBlockMask, kMasks };
+
+    TerrainGrid() { Clear(); }
+
+    int32_t operator[](int i) const { return cells_[i]; }
+    const int32_t (&Cells() const)[kCells] { return cells_; }
+    void Set(int i, int32_t value);
+    void Clear();  // every cell open ground
+
+    // The mask bits of columns first..last of a row (inside the grid, at most 64 columns),
+    // the first column in bit 0.
+    uint64_t MaskBits(Mask mask, int row, int first, int last) const {
+        return Bits(masks_[mask][row], first, last);
+    }
+    // Whether a marked cell lies where the terrain test of a mover smaller than a cell,
+    // standing in this cell (inside the grid), looks: two columns either side, two rows
+    // above and one below.
+    bool MarkedNear(Mask mask, int column, int row) const {
+        return (near_[mask][row][column / 64] >> (column % 64)) & 1;
+    }
+
+    bool operator==(const TerrainGrid& o) const;
+
+private:
+    static constexpr int kWords = (kColumns + 63) / 64;
+    using Row = uint64_t[kWords];
+
+    static uint64_t Bits(const Row& words, int first, int last) {
+        const int w = first / 64, shift = first % 64;
+        uint64_t bits = words[w] >> shift;
+        if (shift != 0 && w + 1 < kWords) bits |= words[w + 1] << (64 - shift);
+        const int n = last - first + 1;
+        return n >= 64 ? bits : bits & ((uint64_t(1) << n) - 1);
+    }
+    void UpdateNear(Mask mask, int column, int row, bool marked);
+
+    int32_t cells_[kCells];
+    Row masks_[kMasks][kRows];
+    Row near_[kMasks][kRows];
+};
