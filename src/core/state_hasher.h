@@ -35,7 +35,11 @@ public:
             if (c == 0) break;
         }
     }
-    uint64_t value() const { return h_; }
+    uint64_t value() const {
+        StateHasher done = *this;
+        done.MixPendingZeros();
+        return done.h_;
+    }
 
 private:
     static constexpr uint64_t kPrime = 0x100000001B3ull;
@@ -51,10 +55,22 @@ private:
         kPrime * kPrime * kPrime * kPrime * kPrime * kPrime * kPrime,
         kPrime * kPrime * kPrime * kPrime * kPrime * kPrime * kPrime * kPrime,
     };
+    static constexpr uint64_t kPrime8 = kPrimePowers[8];
     void Mix(uint64_t v) {
         // FNV-1a over the eight bytes of v, low byte first. XOR with a zero byte changes
         // nothing, so the zero high bytes of small numbers (most fields) cost one
-        // multiplication together instead of one each.
+        // multiplication together instead of one each, and a zero value only counts
+        // towards one multiplication for the whole run of zeros (most of a free record,
+        // most of a map's terrain grid).
+        if (v == 0) {
+            ++zeros_;
+            return;
+        }
+        MixPendingZeros();
+        if (v < 256) {
+            h_ = (h_ ^ v) * kPrime8;
+            return;
+        }
         int i = 0;
         for (; v != 0; ++i, v >>= 8) {
             h_ ^= v & 0xFF;
@@ -62,5 +78,14 @@ private:
         }
         h_ *= kPrimePowers[8 - i];
     }
+    // kPrime^(8 n) for the zero values counted, by squaring.
+    void MixPendingZeros() {
+        uint64_t power = kPrime8, product = 1;
+        for (uint64_t n = zeros_; n != 0; n >>= 1, power *= power)
+            if (n & 1) product *= power;
+        h_ *= product;
+        zeros_ = 0;
+    }
     uint64_t h_ = 0xCBF29CE484222325ull;
+    uint64_t zeros_ = 0;  // zero values mixed in since the last other one
 };

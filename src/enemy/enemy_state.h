@@ -3,6 +3,7 @@
 // machine and boss body of a stage is one record of 512, in three layers by slot range.
 // Cleared at every stage start.
 #include <cstdint>
+#include <cstring>
 
 constexpr int kEnemySlots = 512;
 constexpr int kLowerLayerFirst = 0;     // 0..127: ground objects, drawn under the tank
@@ -124,6 +125,8 @@ struct Enemy {
     int16_t partsA[kEnemyPartsA];   // part indices, -1 none
     int16_t partsB[kEnemyPartsB];
     int16_t slot = 0;               // own index, written when the slot is taken
+
+    bool operator==(const Enemy&) const = default;
 };
 
 // One image row per type; the frame field picks the cell.
@@ -140,6 +143,13 @@ struct EnemyImages {
 };
 
 struct EnemyState {
+    // The records start as byte copies of a fresh one, the bytes between fields
+    // included, so that a fresh record is told by comparing its bytes.
+    EnemyState() {
+        static const Enemy kFresh{};
+        for (Enemy& e : records) std::memcpy(static_cast<void*>(&e), &kFresh, sizeof e);
+    }
+
     Enemy records[kEnemySlots];
     // Records ever created per layer this stage: the scan bounds of spacing and crushing.
     int32_t lowerCount = 0;

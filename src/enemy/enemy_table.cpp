@@ -50,15 +50,36 @@ Enemy* AllocateEnemySlot(Game& g, int code) {
     return nullptr;
 }
 
+namespace {
+
+const Enemy& FreshEnemy() {
+    static const Enemy kFresh{};
+    return kFresh;
+}
+
+}  // namespace
+
+bool IsFreshEnemy(const Enemy& e) {
+    static_assert(std::is_trivially_copyable_v<Enemy>);
+    Enemy copy = e;
+    copy.slot = FreshEnemy().slot;
+    // The bytes first: records keep a fresh one's bytes between fields (see EnemyState).
+    return std::memcmp(&copy, &FreshEnemy(), sizeof copy) == 0 || copy == FreshEnemy();
+}
+
 void ResetEnemy(Enemy& e) {
     // Free slots are reset every frame; one already at the defaults is only compared, not
     // built and written again.
-    static_assert(std::is_trivially_copyable_v<Enemy>);
-    static const Enemy kFresh{};
     const int16_t slot = e.slot;
-    e.slot = kFresh.slot;
-    if (std::memcmp(&e, &kFresh, sizeof e) != 0) e = kFresh;
+    e.slot = FreshEnemy().slot;
+    if (std::memcmp(&e, &FreshEnemy(), sizeof e) != 0) e = FreshEnemy();
     e.slot = slot;
+}
+
+bool SlotEverTaken(const EnemyState& t, int slot) {
+    if (slot < kNormalLayerFirst) return slot - kLowerLayerFirst < t.lowerCount;
+    if (slot < kUpperLayerFirst) return slot - kNormalLayerFirst < t.normalCount;
+    return slot - kUpperLayerFirst < t.upperCount;
 }
 
 void CopyEnemy(Enemy& dst, const Enemy& src) {
@@ -247,7 +268,7 @@ int TankHitsEnemy(Game& g, const Enemy& e, double x, double y, double* hitX, dou
 void ClearEnemies(Game& g) {
     EnemyState& t = g.enemies;
     for (int i = 0; i < kEnemySlots; ++i) {
-        t.records[i] = Enemy{};
+        std::memcpy(static_cast<void*>(&t.records[i]), &FreshEnemy(), sizeof(Enemy));
         t.records[i].slot = int16_t(i);
     }
     t.lowerCount = t.normalCount = t.upperCount = 0;

@@ -99,7 +99,8 @@ void UpdateEnemyParts(Game& g, Enemy& e) {
 void UpdateEnemy(Game& g, int slot) {
     Enemy& e = g.enemies.records[slot];
     if (e.state == 0) {
-        ResetEnemy(e);
+        // A slot never taken this stage is fresh already (the invariants check it).
+        if (SlotEverTaken(g.enemies, slot)) ResetEnemy(e);
         return;
     }
     DrawEnemy(g, e);

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "enemy/enemy_table.h"
 #include "game/game.h"
 
 namespace {
@@ -224,7 +225,11 @@ void CheckEnemies(InvariantReport& r, const EnemyState& t, const EnemyPartTable&
     for (int i = 0; i < kEnemySlots; ++i) {
         const Enemy& e = t.records[i];
         r.Expect(e.state >= 0, n, i, "state negative");
-        if (e.state == 0) continue;
+        if (e.state == 0) {
+            // Its frame does not reset it: nothing may have written it since the stage start.
+            if (!SlotEverTaken(t, i)) r.Expect(IsFreshEnemy(e), n, i, "never taken, yet not a fresh record");
+            continue;
+        }
         r.Expect(e.slot == i, n, i, "slot is not its index");
         // A slot is the first free one of its layer when taken, so every live record
         // lies within its layer's creation count.

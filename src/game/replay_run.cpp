@@ -16,12 +16,26 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Where scratch folders go: TMPDIR when it is set, else the memory-backed /dev/shm when
+// it can be written (a run makes and removes some hundred files: on a disk that is a
+// tenth of a short replay's time), else the temporary folder.
+fs::path ScratchBase() {
+    std::error_code ec;
+    if (!getenv("TMPDIR") && access("/dev/shm", W_OK | X_OK) == 0 && fs::is_directory("/dev/shm", ec))
+        return "/dev/shm";
+    fs::path base = fs::temp_directory_path(ec);
+    return ec ? fs::path("/tmp") : base;
+}
+
+}  // namespace
+
 ReplayScratchFolder::ReplayScratchFolder(const Settings& settings, const std::string& startFrom) {
     // Nothing here throws: the destructor, which removes the folder, must get to run.
     std::error_code ec;
     home_ = fs::current_path(ec);
-    fs::path base = fs::temp_directory_path(ec);
-    if (ec) base = "/tmp";
+    const fs::path base = ScratchBase();
     std::string name = (base / "tarkoven-replay-XXXXXX").string();
     if (!mkdtemp(name.data())) return;
     dir_ = name;
