@@ -25,7 +25,21 @@ public:
     }
     template <typename T, std::size_t N>
     void Add(const T (&values)[N]) {
-        for (const T& v : values) Add(v);
+        std::size_t i = 0;
+        if constexpr (std::is_integral_v<T>) {
+            // Blocks of zeros (most of a map's grid) are only counted.
+            constexpr std::size_t kBlock = 8;
+            for (; i + kBlock <= N; i += kBlock) {
+                uint64_t any = 0;
+                for (std::size_t k = 0; k < kBlock; ++k) any |= uint64_t(values[i + k]);
+                if (any == 0) {
+                    zeros_ += kBlock;
+                    continue;
+                }
+                for (std::size_t k = 0; k < kBlock; ++k) Add(values[i + k]);
+            }
+        }
+        for (; i < N; ++i) Add(values[i]);
     }
     // A text buffer up to its end: the bytes after the terminating 0 are not state.
     template <std::size_t N>
@@ -71,7 +85,12 @@ private:
             h_ = (h_ ^ v) * kPrime8;
             return;
         }
-        int i = 0;
+        // Zero low bytes (whole numbers kept in doubles have several) only multiply too.
+        int i = __builtin_ctzll(v) >> 3;
+        if (i != 0) {
+            h_ *= kPrimePowers[i];
+            v >>= 8 * i;
+        }
         for (; v != 0; ++i, v >>= 8) {
             h_ ^= v & 0xFF;
             h_ *= kPrime;

@@ -39,6 +39,8 @@ TEST(StateHasher, EveryShortCutGivesTheFingerprintOfTheBytes) {
         {"zeros between values", {5, 0, 0, 0, 7, 0, 255, 0, 0}},
         {"small and large", {1, 255, 256, 65535, 1 << 20, int64_t(1) << 40, INT64_MAX}},
         {"negative", {-1, -2, 0, INT64_MIN, -256}},
+        {"zero bytes low and inside", {0x100, 0x10000, int64_t(0x4084000000000000), int64_t(0x0100000000000001),
+                                       int64_t(0x00FF0000FF000000)}},
         {"a long run after a value", [] {
              std::vector<int64_t> v(40000, 0);
              v[0] = 3;
@@ -62,6 +64,10 @@ TEST(StateHasher, SmallTypesWidenAndFloatsMixTheirDoubleBits) {
     StateHasher h;
     const int16_t grid[6] = {0, 0, 3, -1, 0, 0};
     h.Add(grid);
+    int32_t blocks[20] = {};  // two whole blocks of eight, one with a value, and a tail
+    blocks[11] = 7;
+    blocks[19] = -3;
+    h.Add(blocks);
     h.Add(uint8_t(200));
     h.Add(true);
     h.Add(0.0);
@@ -70,8 +76,11 @@ TEST(StateHasher, SmallTypesWidenAndFloatsMixTheirDoubleBits) {
     h.Add(1.6);
     const uint64_t value = h.value();
     EXPECT_EQ(value, h.value()) << "reading the value changes nothing";
-    EXPECT_EQ(value, PlainFnv({0, 0, 3, uint64_t(int64_t(-1)), 0, 0, 200, 1, 0, Bits(-0.0), Bits(double(1.6f)),
-                               Bits(1.6)}));
+    std::vector<uint64_t> bytes = {0, 0, 3, uint64_t(int64_t(-1)), 0, 0};
+    for (int32_t v : blocks) bytes.push_back(uint64_t(int64_t(v)));
+    for (uint64_t v : {uint64_t(200), uint64_t(1), uint64_t(0), Bits(-0.0), Bits(double(1.6f)), Bits(1.6)})
+        bytes.push_back(v);
+    EXPECT_EQ(value, PlainFnv(bytes));
 }
 
 }  // namespace
