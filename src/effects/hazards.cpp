@@ -157,19 +157,20 @@ bool BeyondMap(const Game& g, const Hazard& h) {
 
 // Player shots against an active hazard.
 void TakeShots(Game& g, Hazard& h) {
-    for (PlayerShot& s : g.player.shots) {
-        if (h.hittableClass <= 1) return;
-        if (!ShotCanHit(s)) continue;
+    ForShotsThatMayHit(g, [&](PlayerShot& s) {
+        if (h.hittableClass <= 1) return false;
+        if (!ShotCanHit(s)) return true;
         const bool hit = ShotTouches(g, s, [&](double r, double cx, double cy) {
             return CircleHitsHazard(g, r, cx, cy, h);
         });
-        if (!hit) continue;
+        if (!hit) return true;
         if (s.endsOnHit) {
             s.state = 3;
             SpawnEffect(g, h.hitPoints >= 0 ? 31 : 30, 1, s.x, s.y, s.spinAngle, 0, 0);
         }
         if (h.hitPoints >= 0) DamageHazard(g, h, s.damage);
-    }
+        return true;
+    });
 }
 
 // The air enemies (the upper layer, as many as were spawned) that can be hit: the first

@@ -46,7 +46,7 @@ void DrawBand(Game& g, int x, int y, int r, int width, uint32_t colour) {
 // of the last running frame again, which already holds its ring.
 void DrawWarningRing(Game& g) {
     const HudState& h = g.hud;
-    if (h.ringPulse < 1 || h.ringOn != 1 || !g.frame.drawingToWorldBuffer) return;
+    if (h.ringPulse < 1 || h.ringOn != 1 || !g.frame.drawingToWorldBuffer || g.kit.DrawsNothing()) return;
     const int radius = g.progress.difficulty <= 1 ? 384 : 512;
     const int x = MapToImageX(g.camera, h.ringX), y = MapToImageY(g.camera, h.ringY);
     const uint32_t red = Kit::MakeColor(234, 0, 0);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <type_traits>
@@ -60,11 +61,18 @@ const Enemy& FreshEnemy() {
 }  // namespace
 
 bool IsFreshEnemy(const Enemy& e) {
-    static_assert(std::is_trivially_copyable_v<Enemy>);
+    static_assert(std::is_trivially_copyable_v<Enemy> && std::is_standard_layout_v<Enemy>);
+    // The bytes first (records keep a fresh one's bytes between fields, see EnemyState),
+    // around the slot index.
+    const char* bytes = reinterpret_cast<const char*>(&e);
+    const char* fresh = reinterpret_cast<const char*>(&FreshEnemy());
+    constexpr size_t kSlotStart = offsetof(Enemy, slot), kSlotEnd = kSlotStart + sizeof(Enemy::slot);
+    if (std::memcmp(bytes, fresh, kSlotStart) == 0 &&
+        std::memcmp(bytes + kSlotEnd, fresh + kSlotEnd, sizeof(Enemy) - kSlotEnd) == 0)
+        return true;
     Enemy copy = e;
     copy.slot = FreshEnemy().slot;
-    // The bytes first: records keep a fresh one's bytes between fields (see EnemyState).
-    return std::memcmp(&copy, &FreshEnemy(), sizeof copy) == 0 || copy == FreshEnemy();
+    return copy == FreshEnemy();
 }
 
 void ResetEnemy(Enemy& e) {

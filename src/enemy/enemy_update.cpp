@@ -40,16 +40,17 @@ void Wake(Game& g, Enemy& e) {
 // a shot that does not stop on hit can go on to the next record.
 void TakeShots(Game& g, Enemy& e) {
     if (e.hitLevel < 2) return;
-    for (PlayerShot& s : g.player.shots) {
-        if (!ShotCanHit(s)) continue;
+    ForShotsThatMayHit(g, [&](PlayerShot& s) {
+        if (!ShotCanHit(s)) return true;
         const bool hit = ShotTouches(g, s, [&](double r, double cx, double cy) {
             return CircleHitsEnemy(g, r, cx, cy, e);
         });
-        if (!hit) continue;
+        if (!hit) return true;
         ShotHitTarget(g, s, e.hitPoints < 0);
         DamageEnemy(g, e, s.damage);
         AlertEnemy(g, e);
-    }
+        return true;
+    });
 }
 
 // Mines and similar charges: the tank-near flag, then any ground body touching the

@@ -20,16 +20,17 @@ constexpr int32_t kScoreCap = 99999999;
 
 void TakeShots(Game& g, int index) {
     EnemyPart& p = g.enemyParts.slots[index];
-    for (PlayerShot& s : g.player.shots) {
-        if (p.state != 2 || p.shootable < 2) return;  // destroyed by an earlier shot
-        if (!ShotCanHit(s)) continue;
+    ForShotsThatMayHit(g, [&](PlayerShot& s) {
+        if (p.state != 2 || p.shootable < 2) return false;  // destroyed by an earlier shot
+        if (!ShotCanHit(s)) return true;
         const bool hit = ShotTouches(g, s, [&](double r, double cx, double cy) {
             return PartHitByCircle(g, index, r, cx, cy);
         });
-        if (!hit) continue;
+        if (!hit) return true;
         ShotHitTarget(g, s, p.hitPoints < 0);
         if (p.hitPoints >= 0) DamagePart(g, index, s.damage);
-    }
+        return true;
+    });
 }
 
 }  // namespace

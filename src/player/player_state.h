@@ -117,4 +117,9 @@ struct PlayerState {
     WeaponState weapons;
     PlayerShot shots[kShotSlots];
     PlayerImages images;
+    // Not state (neither fingerprinted nor checked): while the tank's frame runs the enemy
+    // and hazard slots, the shots that could hit when it began, in slot order; -1 at
+    // other times. No shot becomes able to hit before the shots' own update.
+    int16_t hitCandidateCount = -1;
+    int16_t hitCandidates[kShotSlots] = {};
 };

@@ -478,3 +478,11 @@ void UpdateShots(Game& g, int first, int end) {
         if (s.age % 2 == 0 && s.flashFrame < 100) s.flashFrame++;
     }
 }
+
+void ListShotsThatMayHit(Game& g) {
+    PlayerState& p = g.player;
+    int n = 0;
+    for (int i = 0; i < kShotSlots; ++i)
+        if (ShotCanHit(p.shots[i])) p.hitCandidates[n++] = int16_t(i);
+    p.hitCandidateCount = int16_t(n);
+}

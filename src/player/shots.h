@@ -46,6 +46,24 @@ void ShotHitTarget(Game& g, PlayerShot& s, bool targetInvulnerable);
 // Shot and flash pictures; called once with the common images.
 void LoadShotImages(Game& g);
 
+// Calls `f(shot)` on the shots a hit test must look at, in slot order, until it returns
+// false: every slot, or while the tank's frame runs the enemy and hazard slots only the
+// shots listed as able to hit when it began (`f` still tests each: a hit may end it).
+template <class F>
+void ForShotsThatMayHit(Game& g, F f) {
+    PlayerState& p = g.player;
+    if (p.hitCandidateCount < 0) {
+        for (PlayerShot& s : p.shots)
+            if (!f(s)) return;
+        return;
+    }
+    for (int k = 0; k < p.hitCandidateCount; ++k)
+        if (!f(p.shots[p.hitCandidates[k]])) return;
+}
+// Lists the shots that can hit now for ForShotsThatMayHit; ends the list.
+void ListShotsThatMayHit(Game& g);
+inline void EndShotsThatMayHit(Game& g) { g.player.hitCandidateCount = -1; }
+
 // Tests each of the shot's circles (radius above 0) with `circleHits(r, cx, cy)`; true at
 // the first that touches.
 template <class CircleTest>

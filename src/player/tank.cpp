@@ -9,6 +9,7 @@
 #include "core/input.h"
 #include "effects/hazards.h"
 #include "enemy/enemy_table.h"
+#include "player/shots.h"
 #include "player/status.h"
 #include "player/weapons.h"
 #include "stage/camera.h"
@@ -231,7 +232,8 @@ void Drive(Game& g, Move& m, double pushX, double pushY, double bounceX, double 
 // One enemy slot: contact with the tank, then the enemy's own update.
 void RunEnemySlot(Game& g, int slot, Move& m) {
     Enemy& e = g.enemies.records[slot];
-    if (g.player.fuelOutCounter == 0 && (e.hitLevel == 1 || e.hitLevel == 2)) {
+    // A record that is not active touches nothing (most slots are free).
+    if (g.player.fuelOutCounter == 0 && (e.hitLevel == 1 || e.hitLevel == 2) && e.state > 1) {
         double hitX = 0, hitY = 0;
         const int contact = TankHitsEnemy(g, e, m.x, m.y, &hitX, &hitY);
         if (contact != 0) {
@@ -368,6 +370,7 @@ void UpdateTank(Game& g) {
     }
 
     // 8. Enemy slots; the tank is drawn between the lower and the normal layer.
+    ListShotsThatMayHit(g);
     for (int i = 0; i < kEnemySlots; ++i) {
         if (i == kNormalLayerFirst) DrawTank(g);  // the lower layer lies under the tank
         RunEnemySlot(g, i, m);
@@ -375,6 +378,7 @@ void UpdateTank(Game& g) {
 
     // 9. Hazard slots.
     RunHazardSlots(g, m);
+    EndShotsThatMayHit(g);
 
     // 10. The final move.
     if (g.player.tankDestroyedCounter == 0 && g.progress.fuel > 0 && t.stageEvent == 0 &&

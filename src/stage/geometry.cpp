@@ -64,14 +64,6 @@ int ClampToArc(int hi, int angle, int centre, int lo) {
     return toEnd <= toStart ? end : start;
 }
 
-double OffsetX(const Game& g, double x, double forward, double side, double angle) {
-    return OffsetX(g.trig, x, forward, side, angle);
-}
-
-double OffsetY(const Game& g, double y, double forward, double side, double angle) {
-    return OffsetY(g.trig, y, forward, side, angle);
-}
-
 double AngleToRadians(int a) { return NormalizeAngle(a) * kAngleToRadians; }
 
 double Approach(double current, double step, double target) {

@@ -25,8 +25,12 @@ int ClampToArc(int hi, int angle, int centre, int lo);
 // A point forward along the angle and to the side of it (positive side = angle + 256).
 inline double OffsetX(const TrigTables& t, double x, double forward, double side, double angle);
 inline double OffsetY(const TrigTables& t, double y, double forward, double side, double angle);
-double OffsetX(const Game& g, double x, double forward, double side, double angle);
-double OffsetY(const Game& g, double y, double forward, double side, double angle);
+// The same with the game's tables (a template, so that this header needs no Game, and
+// inline at every call: every hit and sight test calls them many times a frame).
+template <class G>
+double OffsetX(const G& g, double x, double forward, double side, double angle);
+template <class G>
+double OffsetY(const G& g, double y, double forward, double side, double angle);
 double AngleToRadians(int a);  // for drawing only: (a mod 1024) * 0.006135
 
 // ---- stepping towards a value without passing it
@@ -64,4 +68,14 @@ inline double OffsetY(const TrigTables& t, double y, double forward, double side
     const int r = TruncToInt(angle) % 1024;
     const int a = r < 0 ? r + 1024 : r;
     return y + forward * t.sin[a] + side * t.cos[a];
+}
+
+template <class G>
+inline double OffsetX(const G& g, double x, double forward, double side, double angle) {
+    return OffsetX(g.trig, x, forward, side, angle);
+}
+
+template <class G>
+inline double OffsetY(const G& g, double y, double forward, double side, double angle) {
+    return OffsetY(g.trig, y, forward, side, angle);
 }

@@ -245,7 +245,11 @@ TEST(StateHashFields, EveryFieldOfEveryRecordIsHashedOrListedAsLeftOut) {
     ExpectEveryFieldHashed<PlayerState>(
         "PlayerState", [](Game& g) -> PlayerState& { return g.player; },
         [](const PlayerState& p) {
-            return Join({FirstOf(p, p.shots), {{Field(p, p.images), "image handles"}, GapAtEnd(p, p.images)}});
+            return Join({FirstOf(p, p.shots),
+                         {{Field(p, p.images), "image handles"},
+                          {Field(p, p.hitCandidateCount), "a list the tank's frame makes and ends"},
+                          {Field(p, p.hitCandidates), "a list the tank's frame makes and ends"},
+                          Gap(p, p.images, p.hitCandidateCount), GapAtEnd(p, p.hitCandidates)}});
         },
         StateHash);
     ExpectEveryFieldHashed<EffectsState>(
