@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr int kActionX = 48;   // under the play view's left side
-constexpr int kInputsX = 48 + 14 * 11;  // fourteen small letters on
-
 std::string Key(const Game& g, int row) {
     const char* name = ShortKeyName(g.settings.keyBinding[row] & 0xFF);
     return name ? name : "?";
@@ -54,12 +51,12 @@ void DrawControlsCard(Game& g, int top) {
     const std::vector<ControlLine> lines = ControlsCardLines(g);
     Kit& kit = g.kit;
     kit.SetBlendMode(1, 160);
-    kit.DrawRect(kActionX - 12, top - 8, 616, top + kControlsCardLineStep * int(lines.size()) + 2,
-                 Kit::MakeColor(0, 0, 0), true);
+    kit.DrawRect(kControlsCardActionX - 12, top - 8, kControlsCardRight,
+                 top + kControlsCardLineStep * int(lines.size()) + 2, Kit::MakeColor(0, 0, 0), true);
     kit.SetBlendMode(0, 0);
     for (size_t i = 0; i < lines.size(); ++i) {
         const int y = top + kControlsCardLineStep * int(i);
-        DrawSmallText(g, kActionX, y, lines[i].action);
-        DrawSmallText(g, kInputsX, y, lines[i].inputs);
+        DrawSmallText(g, kControlsCardActionX, y, lines[i].action);
+        DrawSmallText(g, kControlsCardInputsX, y, lines[i].inputs);
     }
 }

@@ -19,5 +19,12 @@ std::vector<ControlLine> ControlsCardLines(const Game& g);
 std::string PadButtonOnCard(int slot);
 
 constexpr int kControlsCardLineStep = 22;
+// Where the card's columns start and where its backing ends; the small font advances 11
+// pixels a letter. The inputs start three letters past the longest action, "WEAPON
+// CHANGE", so that the two columns do not read as one phrase.
+constexpr int kControlsCardLetter = 11;
+constexpr int kControlsCardActionX = 48;  // under the play view's left side
+constexpr int kControlsCardInputsX = kControlsCardActionX + 16 * kControlsCardLetter;
+constexpr int kControlsCardRight = 616;
 // The card with its first line at y = top, its dark backing included.
 void DrawControlsCard(Game& g, int top);

@@ -47,3 +47,30 @@ TEST(ControlsCard, ShowsTheBindingsOfTheMomentForKeyboardMouseAndPad) {
     g->settings.padBinding[kPadTurnLeft] = g->settings.padBinding[kPadTurnRight] = 40;
     EXPECT_EQ(InputsOf(*g, "TURN"), "MOUSE / RIGHT STICK");
 }
+
+// Each line fits the card: the action keeps clear of its inputs (a one-letter gap reads
+// "WEAPON CHANGE RIGHT MOUSE BUTTON" as one phrase) and the inputs end on the card's
+// backing, with the default bindings and with the longest key names bound.
+TEST(ControlsCard, EveryLineFitsItsColumnsAndTheCard) {
+    NullKit kit;
+    auto g = std::make_unique<Game>(kit);
+    RestoreDefaultKeys(g->settings);
+    RestoreDefaultPads(g->settings);
+    auto check = [&](const char* bindings) {
+        SCOPED_TRACE(bindings);
+        for (const ControlLine& l : ControlsCardLines(*g)) {
+            const int actionEnd = kControlsCardActionX + int(l.action.size()) * kControlsCardLetter;
+            const int inputsEnd = kControlsCardInputsX + int(l.inputs.size()) * kControlsCardLetter;
+            EXPECT_GE(kControlsCardInputsX - actionEnd, 2 * kControlsCardLetter) << l.action;
+            EXPECT_LE(inputsEnd, kControlsCardRight) << l.inputs;
+        }
+    };
+    check("default");
+    // Eight letters is the longest short key name.
+    const int longest[][2] = {{kKeyUp, 26},  {kKeyLeft, 27},     {kKeyDown, 29},
+                              {kKeyRight, 58}, {kKeyPause, 55}, {kKeyReset, 74},
+                              {kKeyScreenShot, 157}};
+    for (auto [row, code] : longest) SetKeyBinding(g->settings, row, code);
+    ASSERT_EQ(InputsOf(*g, "DRIVE"), "LBRACKET RBRACKET LCONTROL CAPSLOCK");
+    check("longest key names");
+}
