@@ -181,10 +181,17 @@ void StartReplayRecording(Game& g) {
     g.replay.replay.settings = g.settings;
     g.replay.replay.frames.clear();
     g.replay.recording = true;
+    g.replay.cut = false;
 }
 
 void RecordReplayFrame(Game& g) {
-    if (g.replay.recording) g.replay.replay.frames.push_back(g.kit.LastRawInput());
+    ReplayRecording& r = g.replay;
+    if (!r.recording) return;
+    if (r.replay.frames.size() >= r.limit) {
+        r.cut = true;
+        return;
+    }
+    r.replay.frames.push_back(g.kit.LastRawInput());
 }
 
 bool FinishReplayRecording(Game& g, const std::string& path) {

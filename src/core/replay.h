@@ -44,10 +44,14 @@ bool LoadReplay(const std::string& path, Replay& out, std::string* error);
 
 // Recording: StartReplayRecording takes the settings of the moment; while recording,
 // RecordReplayFrame appends what the kit's last pump saw. The frame end calls it once
-// per frame, right after pumping.
+// per frame, right after pumping. A recording keeps at most `limit` frames, the most a
+// replay may hold, so that a run longer than that still leaves a file that plays (its
+// first `limit` frames); `cut` tells that frames were left out.
 struct ReplayRecording {
     bool recording = false;
     Replay replay;
+    size_t limit = kMaxReplayFrames;
+    bool cut = false;
 };
 void StartReplayRecording(Game& g);
 void RecordReplayFrame(Game& g);

@@ -243,6 +243,9 @@ int RunProgram(Game& g, const SceneTable& scenes, const RunOptions& options) {
         fprintf(stderr, "tarkoven: the replay could not be written to %s\n", options.recordTo.c_str());
         return 1;
     }
+    if (g.replay.cut)
+        fprintf(stderr, "tarkoven: the replay in %s holds the first %zu frames of the run, the most a replay may hold\n",
+                options.recordTo.c_str(), g.replay.limit);
     return 0;
 }
 

@@ -162,6 +162,39 @@ TEST(Replay, RecordingTakesSettingsAndEveryPump) {
         EXPECT_TRUE(SameInput(loaded.frames[i], expected.frames[i])) << i;
 }
 
+// A run longer than a replay may hold keeps its first frames and stays readable: a file
+// announcing more frames than the limit would be refused when played.
+TEST(Replay, RecordingStopsAtTheLimitAndTheFileStillPlays) {
+    fs::path file = fs::temp_directory_path() / ("tarkoven-replay-cut-" + std::to_string(getpid()) + ".rep");
+    NullKit kit;
+    ScriptedInput script = SampleScript();
+    kit.SetInputSource(&script);
+    auto g = std::make_unique<Game>(kit);
+    StartReplayRecording(*g);
+    const size_t limit = 2;
+    ASSERT_GT(size_t(script.length()), limit);
+    g->replay.limit = limit;
+    for (int f = 0; f < script.length(); ++f) {
+        kit.PumpMessages();
+        RecordReplayFrame(*g);
+        EXPECT_EQ(g->replay.cut, size_t(f) >= limit) << f;
+    }
+    EXPECT_EQ(g->replay.replay.frames.size(), limit);
+    ASSERT_TRUE(FinishReplayRecording(*g, file.string()));
+
+    Replay loaded;
+    std::string error;
+    ASSERT_TRUE(LoadReplay(file.string(), loaded, &error)) << error;
+    fs::remove(file);
+    const Replay expected = SampleReplay();
+    ASSERT_EQ(loaded.frames.size(), limit);
+    for (size_t i = 0; i < limit; ++i) EXPECT_TRUE(SameInput(loaded.frames[i], expected.frames[i])) << i;
+
+    StartReplayRecording(*g);  // a new recording starts whole
+    EXPECT_FALSE(g->replay.cut);
+    EXPECT_TRUE(g->replay.replay.frames.empty());
+}
+
 // Replays recorded before the right stick was kept (version 1, 50 bytes a frame) still
 // play: the right stick rests in all of them.
 TEST(Replay, FilesOfTheFirstVersionAreStillRead) {
