@@ -4,7 +4,8 @@
 // one frame's input and the next, its median, its worst and where that was, how many
 // frames took longer than two frame times, the same in the main thread's processor time
 // (which a busy machine does not stretch; helper threads of a renderer are not in it),
-// and the process's peak memory.
+// the process's peak memory, and for every stage start the frame that carried its
+// loading (the first frame interval after the stage's files were loaded).
 //
 // Paced (the default) the frames run on the real clock, as a player sees them: the worst
 // interval is the longest the picture stood still. --unpaced runs on a clock that never
@@ -14,11 +15,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "bench_clock.h"
 #include "game/entry.h"
+#include "game/game.h"
+#include "game/stage_flow.h"
 #include "core/replay.h"
 #include "game/replay_run.h"
 #include "core/sdl_kit.h"
@@ -54,6 +58,22 @@ private:
     bool started_ = false;
 };
 
+// Where the stage starts fell: the stage and the number of intervals recorded when its
+// loading ended. The scene table holds plain functions, so the start it wraps finds the
+// recorder here.
+struct StageStartMark {
+    int stage;
+    size_t interval;
+};
+TimedPlayer* gTimed = nullptr;
+std::vector<StageStartMark>* gStarts = nullptr;
+
+bool TimedStartStage(Game& g) {
+    const bool started = StartStage(g);
+    if (gTimed && gStarts) gStarts->push_back({g.progress.stage, gTimed->intervalsMs.size()});
+    return started;
+}
+
 int Usage() {
     fprintf(stderr, "usage: tarkoven-tool replay-timing FILE [--home DIR] [--unpaced]\n");
     return 2;
@@ -84,6 +104,7 @@ int RunReplayTimingVerb(int argc, char** argv) {
     VirtualClock clock;
     if (!paced) kit.SetClock(&clock);
     std::vector<double> t, cpu;
+    std::vector<StageStartMark> starts;
     {
         ReplayScratchFolder folder(replay.settings, home);
         ReplayPlayer player(replay);
@@ -91,7 +112,14 @@ int RunReplayTimingVerb(int argc, char** argv) {
         kit.SetInputSource(&timed);
         RunOptions options;
         options.windowed = 1;
-        RunProgram(kit, options);
+        SceneTable scenes = GameScenes();
+        scenes.startStage = TimedStartStage;
+        gTimed = &timed;
+        gStarts = &starts;
+        auto g = std::make_unique<Game>(kit);
+        RunProgram(*g, scenes, options);
+        gTimed = nullptr;
+        gStarts = nullptr;
         kit.SetInputSource(nullptr);
         t = timed.intervalsMs;
         cpu = timed.cpuMs;
@@ -105,12 +133,24 @@ int RunReplayTimingVerb(int argc, char** argv) {
     const long over = std::count_if(t.begin(), t.end(), [](double ms) { return ms > 34.0; });
     std::vector<double> sorted = t;
     std::sort(sorted.begin(), sorted.end());
-    std::sort(cpu.begin(), cpu.end());
+    std::vector<double> cpuSorted = cpu;
+    std::sort(cpuSorted.begin(), cpuSorted.end());
     struct rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
+    std::string stageStarts;
+    for (const StageStartMark& m : starts) {
+        if (m.interval >= t.size()) continue;  // the run ended before the stage's first frame
+        char item[96];
+        snprintf(item, sizeof item, "%s{\"stage\": %d, \"frame\": %zu, \"ms\": %.3f, \"cpuMs\": %.3f}",
+                 stageStarts.empty() ? "" : ", ", m.stage, m.interval + 1, t[m.interval],
+                 cpu[m.interval]);
+        stageStarts += item;
+    }
     printf("{\"frames\": %zu, \"paced\": %s, \"medianMs\": %.3f, \"p99Ms\": %.3f, \"worstMs\": %.3f, "
-           "\"worstFrame\": %zu, \"over34Ms\": %ld, \"cpuMedianMs\": %.3f, \"cpuWorstMs\": %.3f, \"peakRssMb\": %.1f}\n",
+           "\"worstFrame\": %zu, \"over34Ms\": %ld, \"cpuMedianMs\": %.3f, \"cpuWorstMs\": %.3f, \"peakRssMb\": %.1f, "
+           "\"stageStarts\": [%s]}\n",
            t.size(), paced ? "true" : "false", sorted[sorted.size() / 2], sorted[sorted.size() * 99 / 100],
-           worstMs, worst + 1, over, cpu[cpu.size() / 2], cpu.back(), double(usage.ru_maxrss) / 1024.0);
+           worstMs, worst + 1, over, cpuSorted[cpuSorted.size() / 2], cpuSorted.back(),
+           double(usage.ru_maxrss) / 1024.0, stageStarts.c_str());
     return 0;
 }
