@@ -50,6 +50,14 @@ struct DateTime {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
 };
 
+// A file the game is about to load: a picture (LoadImage, LoadImageStrip) or an effect
+// (LoadSound).
+struct FileToLoad {
+    std::string name;  // a "data/..." name, as the load will be given it
+    bool sound = false;
+    bool operator==(const FileToLoad&) const = default;
+};
+
 // SaveScreenToBmp's answer when the name it was given is taken.
 constexpr int kFileNameTaken = -2;
 
@@ -147,6 +155,12 @@ public:
     // mappings, returning how many were added or -1 when the file could not be read.
     virtual void RumblePad(int strength, int ms) = 0;
     virtual int AddPadMappings(const std::string& path) = 0;
+
+    // The files the game will load soon, in the order it will load them: a kit may decode
+    // them ahead on another thread, so the loads are quick when they come. Only a hint:
+    // every load behaves and reports as without it. A new list lets go of what was
+    // decoded for the last one and not loaded; an empty list only lets go.
+    virtual void PrefetchFiles(const std::vector<FileToLoad>& /*files*/) {}
 
     // Sound
     virtual int LoadSound(const std::string& path) = 0;

@@ -77,6 +77,8 @@ int SdlKit::PlatformInit() {
 }
 
 void SdlKit::PlatformEnd() {
+    // The worker decodes with the platform's libraries: it stops before they do.
+    prefetch_.Clear();
     if (!initialised_) return;
     DeleteAllSounds();
     CloseAudio();

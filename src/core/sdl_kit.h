@@ -18,6 +18,7 @@
 
 #include "core/kit.h"
 #include "core/mix_limiter.h"
+#include "core/sdl_prefetch.h"
 #include "core/text_files.h"
 
 // The folder the running executable lives in (empty when the system cannot tell).
@@ -105,6 +106,14 @@ public:
     const RawInput& LastRawInput() override { return last_; }
     void SetClock(Clock* clock) override { clock_ = clock; }
 
+    // Images and effects decoded ahead (sdl_kit_prefetch.cpp)
+    void PrefetchFiles(const std::vector<FileToLoad>& files) override;
+    // For tests and tools: how the loads found their prefetched files, and how many
+    // prefetched decodes nobody loaded yet.
+    SdlPrefetcher::Counts PrefetchCounts() const { return prefetch_.counts(); }
+    int PrefetchUntaken() { return prefetch_.Untaken(); }
+    void WaitForPrefetch() { prefetch_.WaitUntilDecoded(); }
+
     // Sound
     int LoadSound(const std::string& path) override;
     void PlaySound(int h, int mode, bool fromStart) override;
@@ -163,7 +172,8 @@ private:
     // sdl_kit_images.cpp
     Image* FindImage(int h);
     int AddImage(Image img);
-    SDL_Surface* LoadKeyedSurface(const std::string& path);
+    SDL_Surface* LoadKeyedSurface(const std::string& path);  // prefetched or decoded now
+    uint32_t TransparentKey() const;
     SDL_Texture* MakeImageTexture(SDL_Surface* s);  // an ARGB8888 surface
     bool PrepareTexture(const Image& img, bool transparent);
     // sdl_kit_rotate.cpp: false when the call is not one it takes
@@ -184,6 +194,7 @@ private:
     static void ReadRightStick(SDL_GameController* c, RawInput& raw);
     void CloseControllers();
     // sdl_kit_sound.cpp
+    static bool IsMusicFile(const std::string& path);  // streamed, not decoded whole
     Sound* FindSound(int h);
     bool VoiceIsOurs(const Sound& s, int v) const;
     bool MusicIsPlaying(int h) const;
@@ -254,6 +265,9 @@ private:
     MixLimiter limiter_;       // used by the audio thread only
     int mixRate_ = 0, mixChannels_ = 0;
     bool limiting_ = false;
+
+    // decoded ahead
+    SdlPrefetcher prefetch_;
 
     // files and misc
     TextFiles files_;

@@ -33,18 +33,14 @@ int SdlKit::AddImage(Image img) {
     return int(images_.size());  // handles start at 1, so 0 never names an image
 }
 
-SDL_Surface* SdlKit::LoadKeyedSurface(const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(DataPath(path).c_str());
-    if (!loaded) {
-        fprintf(stderr, "image not loaded: %s\n", path.c_str());
-        return nullptr;
-    }
+SDL_Surface* DecodeKeyedSurface(const std::string& file, uint32_t key) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) return nullptr;
     SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
     if (!s) return nullptr;
     // Pixels of the transparent colour become see-through; their colour stays, so a
     // draw without transparency still shows them as they are in the file.
-    const uint32_t key = (uint32_t(keyR_) << 16) | (uint32_t(keyG_) << 8) | keyB_;
     SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
@@ -52,6 +48,18 @@ SDL_Surface* SdlKit::LoadKeyedSurface(const std::string& path) {
             if ((row[x] & 0xFFFFFF) == key) row[x] &= 0x00FFFFFF;
     }
     SDL_UnlockSurface(s);
+    return s;
+}
+
+uint32_t SdlKit::TransparentKey() const {
+    return (uint32_t(keyR_) << 16) | (uint32_t(keyG_) << 8) | keyB_;
+}
+
+SDL_Surface* SdlKit::LoadKeyedSurface(const std::string& path) {
+    const std::string file = DataPath(path);
+    if (SDL_Surface* s = prefetch_.TakeSurface(file, TransparentKey())) return s;
+    SDL_Surface* s = DecodeKeyedSurface(file, TransparentKey());
+    if (!s) fprintf(stderr, "image not loaded: %s\n", path.c_str());
     return s;
 }
 

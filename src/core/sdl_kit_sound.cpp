@@ -13,10 +13,6 @@ namespace {
 
 constexpr int kMixerChannels = 256;  // 57 effects, 3 voices each, and room
 
-bool IsMusicFile(const std::string& path) {
-    return path.size() >= 4 && path.compare(path.size() - 4, 4, ".ogg") == 0;
-}
-
 int MixerVolume(int volume) { return volume * MIX_MAX_VOLUME / 255; }
 
 }  // namespace
@@ -41,6 +37,7 @@ void SdlKit::OpenAudio() {
 
 void SdlKit::CloseAudio() {
     if (!audioOpen_) return;
+    prefetch_.Clear();  // its chunks are in this mixer's format
     Mix_HaltMusic();
     musicPlaying_ = -1;
     StopMixLimiter();
@@ -48,6 +45,19 @@ void SdlKit::CloseAudio() {
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     audioOpen_ = false;
+}
+
+bool SdlKit::IsMusicFile(const std::string& path) {
+    return path.size() >= 4 && path.compare(path.size() - 4, 4, ".ogg") == 0;
+}
+
+Mix_Chunk* DecodeChunk(const std::string& file) {
+    // The file is closed here: the mixer does not always close it itself when the
+    // contents are not a sound.
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    return chunk;
 }
 
 SdlKit::Sound* SdlKit::FindSound(int h) {
@@ -80,11 +90,9 @@ int SdlKit::LoadSound(const std::string& path) {
         // The stream keeps its file open and decodes as it plays.
         s.music = Mix_LoadMUS(DataPath(path).c_str());
     } else {
-        // The file is closed here: the mixer does not always close it itself when the
-        // contents are not a sound.
-        SDL_RWops* file = SDL_RWFromFile(DataPath(path).c_str(), "rb");
-        s.chunk = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
-        if (file) SDL_RWclose(file);
+        const std::string file = DataPath(path);
+        s.chunk = prefetch_.TakeChunk(file);
+        if (!s.chunk) s.chunk = DecodeChunk(file);
     }
     if (!s.used()) {
         fprintf(stderr, "sound not loaded: %s\n", path.c_str());

@@ -229,6 +229,11 @@ void LoadStageGraphics(Game& g, int stage) {
     }
 }
 
+void AddStageGraphicsFiles(int stage, std::vector<FileToLoad>& files) {
+    for (const StageCut& c : kStageCuts)
+        if (stage >= c.firstStage && stage <= c.lastStage) files.push_back({c.path});
+}
+
 void FreeStageGraphics(Game& g) {
     FreeRows(g, g.enemies.images.body, kFirstStageType, kEnemyTypes);
     FreeRows(g, g.enemyParts.images.cell, kFirstStageType, kPartTypes);

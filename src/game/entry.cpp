@@ -107,6 +107,9 @@ void RunStages(Game& g, const SceneTable& scenes) {
     GameProgress& gp = g.progress;
     while (gp.stage > 0) {
         gp.leaveFlag = 0;
+        // The stage's pictures and effects decode while its save prompt, conversation
+        // and customize screen run.
+        PrefetchStageFiles(g);
         if (gp.stage > 1 && gp.startMode == kStartNewGame)
             p.quitRequested = scenes.savePrompt(g, p.backToTitle);
         // A quit already asked for is not overwritten by the scenes after it.
@@ -167,6 +170,8 @@ void RunTitleLoop(Game& g, const SceneTable& scenes) {
 
         NewGameInit(g);
         RunStages(g, scenes);
+        // A game left before its next stage started lets go of what was decoded for it.
+        g.kit.PrefetchFiles({});
 
         // Game end.
         gp.leaveFlag = 0;

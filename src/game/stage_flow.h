@@ -4,6 +4,11 @@
 
 struct Game;
 
+// Starts decoding the files the start of g.progress.stage will load (its effects, chip
+// sheets, background layers and enemy pictures) while the scenes before it run; the
+// stage start takes them, or loads as without it. Changes nothing the game sees.
+void PrefetchStageFiles(Game& g);
+
 // Resets every per-stage table and counter and loads the stage of g.progress.stage.
 // False when the stage cannot be loaded (the program then shuts down).
 bool StartStage(Game& g);

@@ -1,6 +1,8 @@
 // The stage start: every table of the previous stage cleared, the map, messages, sounds,
 // chip sheets and per-stage values loaded, the music started and the tank placed.
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "audio/sound.h"
 #include "audio/sound_files.h"
@@ -98,26 +100,29 @@ void FreeBackgroundImages(Game& g) {
     }
 }
 
+struct BackgroundFile {
+    int stage, slot;
+    const char* path;
+};
+
+constexpr BackgroundFile kBackgroundFiles[] = {
+    {12, 3, "data/enemy/stage12/blind.png"},
+    {24, 0, "data/enemy/stage24/wood.bmp"},
+    {24, 1, "data/enemy/stage24/sangaku.bmp"},
+    {24, 2, "data/enemy/stage24/cloud.png"},
+    {24, 3, "data/enemy/stage24/clouda.png"},
+};
+
 void LoadBackgroundImages(Game& g) {
     StageState& s = g.stage;
-    auto replace = [&](int slot, const char* path) {
-        g.kit.DeleteHandle(s.backgroundImages[slot]);
-        s.backgroundImages[slot] = g.kit.LoadImage(path);
-    };
-    if (g.progress.stage == 12) replace(3, "data/enemy/stage12/blind.png");
-    if (g.progress.stage == 24) {
-        replace(0, "data/enemy/stage24/wood.bmp");
-        replace(1, "data/enemy/stage24/sangaku.bmp");
-        replace(2, "data/enemy/stage24/cloud.png");
-        replace(3, "data/enemy/stage24/clouda.png");
+    for (const BackgroundFile& b : kBackgroundFiles) {
+        if (b.stage != g.progress.stage) continue;
+        g.kit.DeleteHandle(s.backgroundImages[b.slot]);
+        s.backgroundImages[b.slot] = g.kit.LoadImage(b.path);
     }
 }
 
-}  // namespace
-
-bool StartStage(Game& g) { return StartStageWithMap(g, {}); }
-
-bool StartStageWithMap(Game& g, const std::string& mapPath) {
+bool LoadStage(Game& g, const std::string& mapPath) {
     const int stage = g.progress.stage;
     const StageRow row = StageRowFor(stage);
 
@@ -150,6 +155,30 @@ bool StartStageWithMap(Game& g, const std::string& mapPath) {
     g.camera.mode = kCameraFollow;
     PlaceTankAtStart(g, g.map.startX, g.map.startY, g.map.startAngle);
     return true;
+}
+
+}  // namespace
+
+void PrefetchStageFiles(Game& g) {
+    const int stage = g.progress.stage;
+    std::vector<FileToLoad> files;
+    // In the order the stage start loads them.
+    for (int id = kFirstStageSound; id < kSoundEffects; ++id)
+        if (const char* file = StageSoundFile(stage, id)) files.push_back({file, true});
+    AddChipSheetFiles(g, StageRowFor(stage).chipSet, files);
+    for (const BackgroundFile& b : kBackgroundFiles)
+        if (b.stage == stage) files.push_back({b.path});
+    AddStageGraphicsFiles(stage, files);
+    g.kit.PrefetchFiles(files);
+}
+
+bool StartStage(Game& g) { return StartStageWithMap(g, {}); }
+
+bool StartStageWithMap(Game& g, const std::string& mapPath) {
+    const bool started = LoadStage(g, mapPath);
+    // What was decoded ahead and not loaded (or all of it, when the map failed) goes.
+    g.kit.PrefetchFiles({});
+    return started;
 }
 
 void EndStage(Game& g) {

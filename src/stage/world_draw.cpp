@@ -1,6 +1,7 @@
 #include "stage/world_draw.h"
 
 #include <cstdio>
+#include <string>
 
 #include "game/game.h"
 #include "stage/camera.h"
@@ -127,16 +128,30 @@ void DrawWorldUpper(Game& g) {
     }
 }
 
+namespace {
+
+// The ground sheet or the object sheet of a chip set.
+std::string ChipSheetFile(int chipSet, bool objects) {
+    char path[64];
+    snprintf(path, sizeof path, "data/map/stage%d/%s.bmp", chipSet, objects ? "chikei" : "haikei");
+    return path;
+}
+
+}  // namespace
+
 void LoadChipSheets(Game& g, int chipSet) {
     StageState& s = g.stage;
     if (s.loadedChipSet != 0 && s.loadedChipSet != chipSet) FreeChipSheets(g);
     if (s.loadedChipSet != 0) return;
-    char path[64];
-    snprintf(path, sizeof path, "data/map/stage%d/haikei.bmp", chipSet);
-    g.kit.LoadImageStrip(path, 512, 16, 32, 32, 32, s.groundChips);
-    snprintf(path, sizeof path, "data/map/stage%d/chikei.bmp", chipSet);
-    g.kit.LoadImageStrip(path, 512, 16, 32, 32, 32, s.objectChips);
+    g.kit.LoadImageStrip(ChipSheetFile(chipSet, false), 512, 16, 32, 32, 32, s.groundChips);
+    g.kit.LoadImageStrip(ChipSheetFile(chipSet, true), 512, 16, 32, 32, 32, s.objectChips);
     s.loadedChipSet = chipSet;
+}
+
+void AddChipSheetFiles(const Game& g, int chipSet, std::vector<FileToLoad>& files) {
+    if (g.stage.loadedChipSet == chipSet) return;
+    files.push_back({ChipSheetFile(chipSet, false)});
+    files.push_back({ChipSheetFile(chipSet, true)});
 }
 
 void FreeChipSheets(Game& g) {

@@ -1,0 +1,82 @@
+#pragma once
+// Decodes pictures and effects on a worker thread ahead of their loads, so a stage start
+// only turns finished decodes into textures and mixer chunks on the main thread. Only
+// the decoding runs on the worker (image files into surfaces, WAV files into chunks);
+// textures and the mixer's channels are never touched there.
+//
+// The files are decoded in the order given, which is the order the loads ask for them.
+// A load takes the first decode of its file that nobody took yet: a finished one at once,
+// one being decoded after it finishes, one not started is struck off and the load
+// decodes the file itself. A failed decode also leaves the load to decode it itself, so
+// a missing or broken file is reported as without a prefetch.
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+class SdlPrefetcher {
+public:
+    struct Request {
+        std::string file;  // as the loads open it
+        bool sound = false;
+        uint32_t key = 0;  // the transparent colour a picture is keyed with
+    };
+    // How the takes went, for tests and tools.
+    struct Counts {
+        int ready = 0;     // decoded before it was asked for
+        int waited = 0;    // asked for while being decoded
+        int unstarted = 0;  // asked for before the worker reached it
+    };
+
+    SdlPrefetcher() = default;
+    ~SdlPrefetcher() { Clear(); }
+    SdlPrefetcher(const SdlPrefetcher&) = delete;
+    SdlPrefetcher& operator=(const SdlPrefetcher&) = delete;
+
+    // Lets go of the last list (see Clear) and starts decoding these.
+    void Start(std::vector<Request> requests);
+    // The decoded picture (ARGB8888, keyed with `key`) or chunk, now the caller's;
+    // null when there is none to take and the caller decodes the file itself.
+    SDL_Surface* TakeSurface(const std::string& file, uint32_t key);
+    Mix_Chunk* TakeChunk(const std::string& file);
+    // Stops the worker after the file it is on and frees every decode nobody took.
+    void Clear();
+    // Decodes held that nobody took yet (finished or not).
+    int Untaken();
+    // Waits until the worker has been through the whole list (for tests).
+    void WaitUntilDecoded();
+    Counts counts() const { return counts_; }
+
+private:
+    enum class State { kWaiting, kDecoding, kDone };
+    struct Entry {
+        Request request;
+        State state = State::kWaiting;
+        bool taken = false;
+        SDL_Surface* surface = nullptr;
+        Mix_Chunk* chunk = nullptr;
+    };
+
+    void Work();
+    // Waits for the first untaken decode of the file and hands it over; false when there
+    // is none or it had not started.
+    bool Take(const std::string& file, bool sound, Entry* out);
+
+    std::mutex mutex_;
+    std::condition_variable decoded_;
+    std::vector<Entry> entries_;  // its size is fixed while the worker runs
+    bool stop_ = false;
+    std::thread worker_;
+    Counts counts_;
+};
+
+// The decoders, safe on any thread. A picture file as an ARGB8888 surface whose pixels of
+// the transparent colour `key` (0xRRGGBB) are see-through; a WAV file as a chunk in the
+// open mixer's format. Null when the file is missing or not what it should be.
+SDL_Surface* DecodeKeyedSurface(const std::string& file, uint32_t key);
+Mix_Chunk* DecodeChunk(const std::string& file);
