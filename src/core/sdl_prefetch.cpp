@@ -8,7 +8,14 @@ void SdlPrefetcher::Start(std::vector<Request> requests) {
     if (requests.empty()) return;
     entries_.reserve(requests.size());
     for (Request& r : requests) entries_.push_back(Entry{std::move(r)});
-    worker_ = std::thread([this] { Work(); });
+    worker_ = SDL_CreateThread(WorkerMain, "prefetch", this);
+    // Without a worker every load decodes its file itself.
+    if (!worker_) entries_.clear();
+}
+
+int SdlPrefetcher::WorkerMain(void* prefetcher) {
+    static_cast<SdlPrefetcher*>(prefetcher)->Work();
+    return 0;
 }
 
 void SdlPrefetcher::Work() {
@@ -80,7 +87,8 @@ void SdlPrefetcher::Clear() {
         std::lock_guard<std::mutex> lock(mutex_);
         stop_ = true;
     }
-    if (worker_.joinable()) worker_.join();
+    if (worker_) SDL_WaitThread(worker_, nullptr);
+    worker_ = nullptr;
     for (Entry& e : entries_) {
         if (e.surface) SDL_FreeSurface(e.surface);
         if (e.chunk) Mix_FreeChunk(e.chunk);

@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 class SdlPrefetcher {
@@ -63,6 +62,7 @@ private:
     };
 
     void Work();
+    static int WorkerMain(void* prefetcher);
     // Waits for the first untaken decode of the file and hands it over; false when there
     // is none or it had not started.
     bool Take(const std::string& file, bool sound, Entry* out);
@@ -71,7 +71,9 @@ private:
     std::condition_variable decoded_;
     std::vector<Entry> entries_;  // its size is fixed while the worker runs
     bool stop_ = false;
-    std::thread worker_;
+    // An SDL thread, not a std::thread: SDL frees what it keeps per thread (its error
+    // text) only for threads it made.
+    SDL_Thread* worker_ = nullptr;
     Counts counts_;
 };
 

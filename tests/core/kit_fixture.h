@@ -6,6 +6,8 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -63,6 +65,29 @@ protected:
     SdlKit kit;
     std::filesystem::path dir;
 };
+
+// A mono 16-bit WAV of a tone.
+inline void WriteTone(const std::string& path, int ms) {
+    const int rate = 22050, n = rate * ms / 1000;
+    FILE* f = fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    auto u32 = [&](uint32_t v) { fwrite(&v, 4, 1, f); };
+    auto u16 = [&](uint16_t v) { fwrite(&v, 2, 1, f); };
+    fwrite("RIFF", 1, 4, f);
+    u32(36 + uint32_t(n) * 2);
+    fwrite("WAVEfmt ", 1, 8, f);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    fwrite("data", 1, 4, f);
+    u32(uint32_t(n) * 2);
+    for (int i = 0; i < n; ++i) u16(uint16_t(int16_t(8000 * std::sin(i * 0.12))));
+    fclose(f);
+}
 
 // Colours within a small tolerance per channel (blending rounds differently per renderer).
 inline bool Near(uint32_t a, uint32_t b, int tol = 3) {

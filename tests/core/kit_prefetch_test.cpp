@@ -1,34 +1,11 @@
 // Pictures and effects decoded ahead on the SDL kit's worker: the loads that follow take
 // them and behave as without it, and whatever is not loaded is let go.
-#include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "kit_fixture.h"
 
 namespace {
-
-// A mono 16-bit WAV of a short tone.
-void WriteTone(const std::string& path) {
-    const int rate = 22050, n = rate / 10;
-    FILE* f = fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    auto u32 = [&](uint32_t v) { fwrite(&v, 4, 1, f); };
-    auto u16 = [&](uint16_t v) { fwrite(&v, 2, 1, f); };
-    fwrite("RIFF", 1, 4, f);
-    u32(36 + uint32_t(n) * 2);
-    fwrite("WAVEfmt ", 1, 8, f);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    fwrite("data", 1, 4, f);
-    u32(uint32_t(n) * 2);
-    for (int i = 0; i < n; ++i) u16(uint16_t(int16_t(8000 * std::sin(i * 0.12))));
-    fclose(f);
-}
 
 // Left half magenta (the transparent colour), right half a colour of its own.
 uint32_t HalfKeyed(int x, int) { return x < 4 ? 0xFF00FF : 0x2080C0; }
@@ -42,7 +19,7 @@ protected:
         picture = MakePicture("half.bmp", 8, 8, HalfKeyed);
         sheet = MakePicture("sheet.png", 16, 8, [](int x, int) { return x < 8 ? 0x10C010 : 0xC01010; });
         tone = Path("tone.wav");
-        WriteTone(tone);
+        WriteTone(tone, 100);
     }
     // Draws the image over grey at (0, 0) with transparency and reads (1, 1) and (6, 6).
     std::pair<uint32_t, uint32_t> Drawn(int h) {
