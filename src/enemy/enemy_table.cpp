@@ -228,6 +228,13 @@ bool CircleHitsEnemy(const Game& g, double r, double x, double y, const Enemy& e
 }
 
 bool EnemyCirclesHitEnemy(const Game& g, const Enemy& e, const Enemy& o) {
+    // Two records too far apart for any pair of their circles to meet are passed over
+    // before the circles are turned (the margin covers the rounding of the angle tables).
+    const int ownReach = CircleListReach(e.circleRadius, e.circleForward, e.circleSide, kEnemyCircles);
+    const int otherReach = CircleListReach(o.circleRadius, o.circleForward, o.circleSide, kEnemyCircles);
+    if (ownReach < 0 || otherReach < 0) return false;
+    const double dx = e.x - o.x, dy = e.y - o.y, far = ownReach + otherReach + 2.0;
+    if (dx * dx + dy * dy > far * far) return false;
     for (int c = 0; c < kEnemyCircles && e.circleRadius[c] >= 0; ++c) {
         if (e.circleRadius[c] == 0) continue;  // a radius of 0 never hits
         const double cx = OffsetX(g, e.x, e.circleForward[c], e.circleSide[c], e.drawHeading);
