@@ -63,14 +63,17 @@ struct Enemy {
         for (int16_t& p : partsB) p = -1;
     }
 
+    // What the spacing scan of every step reads of every other record comes first, on
+    // one cache line.
     double x = 0, y = 0;            // map pixels
+    int16_t bodyRadius = 0;         // spacing radius against other enemies; 0 or less none
+    int16_t crushMode = 0;          // above 0: destroyed on touching another enemy; 2 also watches the tank
+    int16_t state = 0;              // 0 free, 1 placed, 2 active, 3 destroyed, 4+ type's own
+    uint8_t solid = 1;              // other enemies treat the body as an obstacle
     double stepX = 0, stepY = 0;    // the last movement step
     int16_t circleRadius[kEnemyCircles];       // hit circles; the first negative ends the list
     int16_t circleForward[kEnemyCircles] = {}; // along the heading
     int16_t circleSide[kEnemyCircles] = {};    // across it (positive = heading + 256)
-    int16_t bodyRadius = 0;         // spacing radius against other enemies; 0 or less none
-    int16_t crushMode = 0;          // above 0: destroyed on touching another enemy; 2 also watches the tank
-    int16_t state = 0;              // 0 free, 1 placed, 2 active, 3 destroyed, 4+ type's own
     int32_t age = 0;                // frames since creation, modulo 65 535
     int32_t alertAge = 0;           // frames spent alerted, modulo 65 535
     int32_t hitPoints = 0;          // negative: cannot be damaged
@@ -86,7 +89,6 @@ struct Enemy {
     int32_t frame = 0;              // body image cell; -1 not drawn
     int16_t shadowOffset = 3;       // shadow offset, or a ground-tile image (1001..1003, 1005+)
     int32_t brightness = 255;
-    uint8_t solid = 1;              // other enemies treat the body as an obstacle
     double speed = 0;
     uint8_t braking = 0;            // half speed while a volley runs
     uint8_t bumped = 0;             // the last step ended on rough ground
