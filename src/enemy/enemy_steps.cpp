@@ -70,6 +70,7 @@ int TerrainStep(Game& g, Enemy& e, int mode, int& normal, double prevX, double p
 
 bool TankTouchesEnemy(const Game& g, const Enemy& e) {
     const PlayerTank& t = g.player.tank;
+    if (TankOutOfReach(g, e, t.x, t.y)) return false;
     for (int c = 0; c < kTankCircles; ++c) {
         const double cx = OffsetX(g, t.x, t.circleForward[c], t.circleSide[c], t.bodyAngle);
         const double cy = OffsetY(g, t.y, t.circleForward[c], t.circleSide[c], t.bodyAngle);

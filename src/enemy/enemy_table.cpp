@@ -251,19 +251,22 @@ bool CircleHitsEnemyAt(const Game& g, double r, double x, double y, const Enemy&
                                 kEnemyCircles, e.x, e.y, e.drawHeading, hitX, hitY);
 }
 
-int TankHitsEnemy(Game& g, const Enemy& e, double x, double y, double* hitX, double* hitY) {
-    PlayerTank& t = g.player.tank;
-    // An enemy too far for any pair of circles to meet is passed over before the tank's
-    // circles are turned (the margin covers the rounding of the angle tables).
-    if (e.state <= 1) return 0;
+bool TankOutOfReach(const Game& g, const Enemy& e, double x, double y) {
+    if (e.state <= 1) return true;
     const int enemyReach = CircleListReach(e.circleRadius, e.circleForward, e.circleSide, kEnemyCircles);
-    if (enemyReach < 0) return 0;
+    if (enemyReach < 0) return true;
+    const PlayerTank& t = g.player.tank;
     int tankReach = 0;
     for (int c = 0; c < kTankCircles; ++c)
         tankReach = std::max(tankReach, std::abs(t.circleForward[c]) + std::abs(t.circleSide[c]) +
-                                            std::max<int>(t.circleRadius[c], 0));
+                                            std::abs(t.circleRadius[c]));
     const double dx = x - e.x, dy = y - e.y, far = tankReach + enemyReach + 2.0;
-    if (dx * dx + dy * dy > far * far) return 0;
+    return dx * dx + dy * dy > far * far;
+}
+
+int TankHitsEnemy(Game& g, const Enemy& e, double x, double y, double* hitX, double* hitY) {
+    PlayerTank& t = g.player.tank;
+    if (TankOutOfReach(g, e, x, y)) return 0;
     for (int c = 0; c < kTankCircles; ++c) {
         const double cx = OffsetX(g, x, t.circleForward[c], t.circleSide[c], t.bodyAngle);
         const double cy = OffsetY(g, y, t.circleForward[c], t.circleSide[c], t.bodyAngle);

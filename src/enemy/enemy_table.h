@@ -54,6 +54,10 @@ bool EnemyCirclesHitEnemy(const Game& g, const Enemy& e, const Enemy& o);
 // The same while the record is active or destroyed, giving the centre of the circle hit.
 bool CircleHitsEnemyAt(const Game& g, double r, double x, double y, const Enemy& e,
                        double* hitX, double* hitY);
+// True when no circle of the tank standing at (x, y) can meet one of the enemy's, whatever
+// their angles (the margin covers the rounding of the angle tables), or the enemy cannot
+// be touched: the circles need not be turned.
+bool TankOutOfReach(const Game& g, const Enemy& e, double x, double y);
 // The tank's six circles at (x, y) against the record. On contact the tank is given the
 // record's push; 3 when the tank is moving away from the circle hit, else 1; 0 no contact.
 int TankHitsEnemy(Game& g, const Enemy& e, double x, double y, double* hitX = nullptr,
