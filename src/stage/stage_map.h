@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "stage/sight_memo.h"
 #include "stage/terrain_grid.h"
 
 // One enemy marker of the map, kept by the scan for the stage start to create.
@@ -54,4 +55,6 @@ struct StageMap {
 
     // Every enemy marker of the last scan, in scan order (row by row, column by column).
     std::vector<EnemyMarker> markers;
+
+    mutable SightMemo sightMemo;  // not state: answers found on the terrain as it is
 };

@@ -273,8 +273,10 @@ bool StepBlocked(const Game& g, TerrainGrid::Mask mask, int r, const Window& w, 
 
 }  // namespace
 
-bool TerrainBlocksSight(const Game& g, double x, double y, double angle, double tx, double ty,
-                        int radius, bool halfway, int mode) {
+namespace {
+
+bool TraceSight(const Game& g, double x, double y, double angle, double tx, double ty, int radius,
+                bool halfway, int mode) {
     double distance = std::sqrt((tx - x) * (tx - x) + (ty - y) * (ty - y));
     double limit = (halfway ? distance / 2 : distance) + 1;
     const TerrainGrid::Mask mask = mode == 1 ? TerrainGrid::kWallMask : TerrainGrid::kPlacedBlockMask;
@@ -296,6 +298,20 @@ bool TerrainBlocksSight(const Game& g, double x, double y, double angle, double 
         py = ny;
     }
     return false;
+}
+
+}  // namespace
+
+bool TerrainBlocksSight(const Game& g, double x, double y, double angle, double tx, double ty,
+                        int radius, bool halfway, int mode) {
+    const StageMap& map = g.map;
+    const SightLine line{x, y, angle, tx, ty, radius, mode, halfway, map.width, map.height};
+    const uint64_t revision = map.terrain.Revision();
+    const int kept = map.sightMemo.Find(line, revision);
+    if (kept >= 0) return kept == 1;
+    const bool blocked = TraceSight(g, x, y, angle, tx, ty, radius, halfway, mode);
+    map.sightMemo.Keep(line, revision, blocked);
+    return blocked;
 }
 
 namespace {

@@ -18,6 +18,7 @@ constexpr int kLookAbove = 2, kLookBelow = 1;
 
 void TerrainGrid::Set(int i, int32_t value) {
     cells_[i] = value;
+    ++revision_;
     const int row = i / kColumns, column = i % kColumns;
     const bool marks[kMasks] = {BlocksInMode(kTerrainWallsOnly, value),
                                 BlocksInMode(kTerrainPlacedBlocks, value)};
@@ -52,6 +53,7 @@ void TerrainGrid::UpdateNear(Mask mask, int column, int row, bool marked) {
 }
 
 void TerrainGrid::Clear() {
+    ++revision_;
     std::fill(std::begin(cells_), std::end(cells_), 0);
     std::memset(masks_, 0, sizeof masks_);
     std::memset(near_, 0, sizeof near_);

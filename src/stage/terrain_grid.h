@@ -19,6 +19,8 @@ public:
     const int32_t (&Cells() const)[kCells] { return cells_; }
     void Set(int i, int32_t value);
     void Clear();  // every cell open ground
+    // Counts the writes, so what was found on the terrain can be kept until it changes.
+    uint64_t Revision() const { return revision_; }
 
     // The mask bits of columns first..last of a row (inside the grid, at most 64 columns),
     // the first column in bit 0.
@@ -48,6 +50,7 @@ private:
     void UpdateNear(Mask mask, int column, int row, bool marked);
 
     int32_t cells_[kCells];
+    uint64_t revision_ = 0;
     Row masks_[kMasks][kRows];
     Row near_[kMasks][kRows];
 };

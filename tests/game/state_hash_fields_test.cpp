@@ -222,6 +222,7 @@ TEST(StateHashFields, EveryFieldOfEveryRecordIsHashedOrListedAsLeftOut) {
                 {Field(m, m.spawns), "only the loader writes the spawn grid"},
                 {Field(m, m.directions), "only the loader writes the direction grid"},
                 {Field(m, m.markers), "what the loader read, kept for the tools"},
+                {Field(m, m.sightMemo), "answers of sight lines, kept while the terrain stays as it is"},
             };
         },
         StateHash);
