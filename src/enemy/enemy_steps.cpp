@@ -143,20 +143,38 @@ bool ProbeStep(Game& g, const Enemy& e, int angle, int mode) {
     return EnemyTerrainHit(g, e.bodyRadius, TerrainModeFor(mode), nullptr, normal, x, y, e.x, e.y) >= 0;
 }
 
+namespace {
+
+// hypot(ax, ay) <= hypot(bx, by). Where the squared lengths are far enough apart the
+// answer cannot depend on how either root rounds, and the roots are not taken.
+bool NoLonger(double ax, double ay, double bx, double by) {
+    const double a = ax * ax + ay * ay, b = bx * bx + by * by;
+    if (b > 1e-100 && b < 1e100) {  // also false for NaN
+        if (a < b * (1 - 1e-9)) return true;
+        if (a > b * (1 + 1e-9)) return false;
+    }
+    return std::hypot(ax, ay) <= std::hypot(bx, by);
+}
+
+}  // namespace
+
 int BlockedByEnemy(const Game& g, const Enemy& e, double prevX, double prevY) {
     if (e.bodyRadius <= 0) return -1;
+    // The record's own values, read once: the scan passes over every ground record.
+    const double x = e.x, y = e.y;
+    const int radius = e.bodyRadius;
     int away = -1;
     ForGroundRecords(g, [&](const Enemy& o) {
+        // The distance first: most records are too far, and it reads the same cache line.
+        const double reach = radius + o.bodyRadius;
+        const double dx = x - o.x, dy = y - o.y;
+        if (reach * reach <= dx * dx + dy * dy) return true;
         if (&o == &e || o.state != 2 || o.solid != 1 || o.crushMode > 0 || o.bodyRadius <= 0)
             return true;
-        const double reach = e.bodyRadius + o.bodyRadius;
-        const double dx = e.x - o.x, dy = e.y - o.y;
-        if (reach * reach <= dx * dx + dy * dy) return true;
-        const double before = std::hypot(prevX - o.x, prevY - o.y);
-        if (before <= std::hypot(dx, dy)) return true;  // the step does not close in
+        if (NoLonger(prevX - o.x, prevY - o.y, dx, dy)) return true;  // the step does not close in
         const int h = NormalizeAngle(int(std::trunc(e.heading)));
-        away = AngleDiff(AngleTo(e.x, e.y, o.x, o.y), h) >= 0 ? NormalizeAngle(h - kTurnAway)
-                                                             : NormalizeAngle(h + kTurnAway);
+        away = AngleDiff(AngleTo(x, y, o.x, o.y), h) >= 0 ? NormalizeAngle(h - kTurnAway)
+                                                         : NormalizeAngle(h + kTurnAway);
         return false;
     });
     return away;
