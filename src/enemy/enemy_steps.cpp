@@ -143,21 +143,6 @@ bool ProbeStep(Game& g, const Enemy& e, int angle, int mode) {
     return EnemyTerrainHit(g, e.bodyRadius, TerrainModeFor(mode), nullptr, normal, x, y, e.x, e.y) >= 0;
 }
 
-namespace {
-
-// hypot(ax, ay) <= hypot(bx, by). Where the squared lengths are far enough apart the
-// answer cannot depend on how either root rounds, and the roots are not taken.
-bool NoLonger(double ax, double ay, double bx, double by) {
-    const double a = ax * ax + ay * ay, b = bx * bx + by * by;
-    if (b > 1e-100 && b < 1e100) {  // also false for NaN
-        if (a < b * (1 - 1e-9)) return true;
-        if (a > b * (1 + 1e-9)) return false;
-    }
-    return std::hypot(ax, ay) <= std::hypot(bx, by);
-}
-
-}  // namespace
-
 int BlockedByEnemy(const Game& g, const Enemy& e, double prevX, double prevY) {
     if (e.bodyRadius <= 0) return -1;
     // The record's own values, read once: the scan passes over every ground record.
@@ -171,7 +156,7 @@ int BlockedByEnemy(const Game& g, const Enemy& e, double prevX, double prevY) {
         if (reach * reach <= dx * dx + dy * dy) return true;
         if (&o == &e || o.state != 2 || o.solid != 1 || o.crushMode > 0 || o.bodyRadius <= 0)
             return true;
-        if (NoLonger(prevX - o.x, prevY - o.y, dx, dy)) return true;  // the step does not close in
+        if (HypotAtMost(prevX - o.x, prevY - o.y, dx, dy)) return true;  // the step does not close in
         const int h = NormalizeAngle(int(std::trunc(e.heading)));
         away = AngleDiff(AngleTo(x, y, o.x, o.y), h) >= 0 ? NormalizeAngle(h - kTurnAway)
                                                          : NormalizeAngle(h + kTurnAway);

@@ -135,3 +135,15 @@ int ScaleIntervalFixed(const Game& g, int n) {
 double ScaleEnemySpeed(const Game& g, double x) {
     return ScaleEnemySpeed(g.progress.difficulty, g.progress.rank, x);
 }
+
+bool HypotAtMost(double ax, double ay, double bx, double by) {
+    const double a = ax * ax + ay * ay, b = bx * bx + by * by;
+    // Each sum is within a few units in the last place of the true one, and each root
+    // within one; a relative gap of 1e-9 is far beyond both. The range keeps the sums
+    // clear of overflow and of the loss of precision of tiny numbers (and fails for NaN).
+    if (b > 1e-100 && b < 1e100) {
+        if (a < b * (1 - 1e-9)) return true;
+        if (a > b * (1 + 1e-9)) return false;
+    }
+    return std::hypot(ax, ay) <= std::hypot(bx, by);
+}

@@ -33,6 +33,12 @@ template <class G>
 double OffsetY(const G& g, double y, double forward, double side, double angle);
 double AngleToRadians(int a);  // for drawing only: (a mod 1024) * 0.006135
 
+// ---- distances
+
+// hypot(ax, ay) <= hypot(bx, by), always the same answer; where the squared lengths are
+// far enough apart that neither root's rounding can change it, the roots are not taken.
+bool HypotAtMost(double ax, double ay, double bx, double by);
+
 // ---- stepping towards a value without passing it
 
 double Approach(double current, double step, double target);

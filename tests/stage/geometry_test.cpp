@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
+#include <random>
+#include <utility>
 
 #include "game/game.h"
 #include "core/null_kit.h"
@@ -137,6 +141,37 @@ TEST(DifficultyScaling, FixedIntervalsAndSpeeds) {
     g->progress.rank = -600;
     EXPECT_EQ(ScaleIntervalFixed(*g, 100), 133);
     EXPECT_NEAR(ScaleEnemySpeed(*g, 2), 2 * 38.0 / 32 * 40 / 30, 1e-12);
+}
+
+// The quick comparison of two distances must answer as the roots do, also where they are
+// equal or a unit in the last place apart, and for tiny, huge and undefined lengths.
+TEST(Distances, HypotAtMostAnswersAsTheRootsDo) {
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
+    const double cases[][4] = {
+        {3, 4, 4, 3},       {3, 4, 5, 0},   {0, 0, 0, 0},        {1e-160, 0, 1e-155, 0},
+        {1e-155, 0, 1e-160, 0}, {1e200, 1e200, 1, 1}, {inf, 0, 1, 1}, {1, 1, inf, 0},
+        {inf, 0, 0, inf},   {nan, 0, 1, 1}, {1, 1, nan, 0},      {-3, -4, 3, 4},
+        {0, 0, 1e-300, 0},  {1e-300, 0, 0, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HypotAtMost(c[0], c[1], c[2], c[3]), std::hypot(c[0], c[1]) <= std::hypot(c[2], c[3]))
+            << c[0] << "," << c[1] << " vs " << c[2] << "," << c[3];
+    std::mt19937_64 random(11);
+    std::uniform_real_distribution<double> coordinate(-3000, 3000);
+    for (int i = 0; i < 200000; ++i) {
+        const double ax = coordinate(random), ay = coordinate(random);
+        double bx = ax, by = ay;
+        // Mostly lengths a few units in the last place apart, else anywhere.
+        if (i % 4 != 0) {
+            for (int k = int(random() % 4); k > 0; --k) bx = std::nextafter(bx, random() % 2 ? inf : -inf);
+            if (i % 3 == 0) std::swap(bx, by);
+        } else {
+            bx = coordinate(random);
+            by = coordinate(random);
+        }
+        ASSERT_EQ(HypotAtMost(ax, ay, bx, by), std::hypot(ax, ay) <= std::hypot(bx, by))
+            << ax << "," << ay << " vs " << bx << "," << by;
+    }
 }
 
 }  // namespace
