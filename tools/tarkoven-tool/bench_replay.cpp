@@ -1,7 +1,7 @@
-// Benchmark of `tarkoven-tool replay` on a real stage: the stored pilot input of stage 21
-// is made into a whole-program replay once (the front end from a saved game, then the
-// stage to its clear), and every iteration plays it as the replay verb does, invariants
-// and hashes included. times_real_time is the replay's frames per second of processor
+// Benchmark of `tarkoven-tool replay` on real stages: the stored pilot input of stages 5,
+// 18, 21 and 24 is made into a whole-program replay once (the front end from a saved
+// game, then the stage to its clear), and every iteration plays it as the replay verb
+// does, invariants and hashes included. times_real_time is the replay's frames per second of processor
 // time over 60, the game's frame rate. Run from the game folder.
 #ifdef TARKOVEN_HAVE_BENCHMARK
 #include <benchmark/benchmark.h>
@@ -51,7 +51,7 @@ void BM_StageReplay(benchmark::State& state) {
         benchmark::Counter(double(run.replay.frames.size()) / 60.0, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-BENCHMARK(BM_StageReplay)->Arg(21)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StageReplay)->Arg(5)->Arg(18)->Arg(21)->Arg(24)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 
