@@ -29,6 +29,15 @@ fs::path ScratchBase() {
     return ec ? fs::path("/tmp") : base;
 }
 
+// The scratch folder's own files, written before the run in a folder nobody else sees:
+// no temporary and rename needed (what the game writes in the run goes its usual way).
+bool WriteScratchFile(const std::string& path, const std::string& content) {
+    FILE* f = fopen(path.c_str(), "wb");
+    if (!f) return false;
+    const bool written = fwrite(content.data(), 1, content.size(), f) == content.size();
+    return fclose(f) == 0 && written;
+}
+
 }  // namespace
 
 ReplayScratchFolder::ReplayScratchFolder(const Settings& settings, const std::string& startFrom) {
@@ -46,7 +55,7 @@ ReplayScratchFolder::ReplayScratchFolder(const Settings& settings, const std::st
     // The run's files are thrown away with the folder: they need not reach the disk.
     unsyncedBefore_ = SetUnsyncedFolder((dir_ / "Option").string());
     syncsSkipped_ = true;
-    SaveSettings(settings, (dir_ / "Option").string());
+    SaveSettings(settings, (dir_ / "Option").string(), WriteScratchFile);
     fs::current_path(dir_, ec);
     ready_ = !ec;
 }
