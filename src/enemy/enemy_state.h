@@ -150,6 +150,7 @@ struct EnemyState {
     EnemyState() {
         static const Enemy kFresh{};
         for (Enemy& e : records) std::memcpy(static_cast<void*>(&e), &kFresh, sizeof e);
+        for (uint8_t& f : freeAndFresh) f = 1;
     }
 
     Enemy records[kEnemySlots];
@@ -166,4 +167,8 @@ struct EnemyState {
     int16_t bossPhase = -1;
     int16_t bossMarkX = -1;
     EnemyImages images;
+    // Not state (neither fingerprinted nor saved): 1 while a slot is free and already
+    // reset since it was last taken. Nothing writes a free slot, so its frame need not
+    // reset it again; taking the slot clears the mark (the invariants check the rest).
+    uint8_t freeAndFresh[kEnemySlots];
 };

@@ -45,6 +45,7 @@ Enemy* AllocateEnemySlot(Game& g, int code) {
         Enemy& e = g.enemies.records[i];
         if (e.state == 0) {
             e.slot = int16_t(i);
+            g.enemies.freeAndFresh[i] = 0;
             return &e;
         }
     }
@@ -84,11 +85,6 @@ void ResetEnemy(Enemy& e) {
     e.slot = slot;
 }
 
-bool SlotEverTaken(const EnemyState& t, int slot) {
-    if (slot < kNormalLayerFirst) return slot - kLowerLayerFirst < t.lowerCount;
-    if (slot < kUpperLayerFirst) return slot - kNormalLayerFirst < t.normalCount;
-    return slot - kUpperLayerFirst < t.upperCount;
-}
 
 void CopyEnemy(Enemy& dst, const Enemy& src) {
     const int16_t slot = dst.slot;
@@ -156,6 +152,7 @@ void PromoteToNormalLayer(Game& g, Enemy& e) {
     }
     const int slot = int(to - g.enemies.records);
     to->slot = int16_t(slot);
+    g.enemies.freeAndFresh[slot] = 0;
     CopyEnemy(*to, e);
     EnemyState& t = g.enemies;
     const int used = slot - kNormalLayerFirst + 1;
@@ -288,6 +285,7 @@ void ClearEnemies(Game& g) {
     for (int i = 0; i < kEnemySlots; ++i) {
         std::memcpy(static_cast<void*>(&t.records[i]), &FreshEnemy(), sizeof(Enemy));
         t.records[i].slot = int16_t(i);
+        t.freeAndFresh[i] = 1;
     }
     t.lowerCount = t.normalCount = t.upperCount = 0;
     t.movingWallX = t.movingWallY = 0;

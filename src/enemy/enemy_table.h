@@ -15,10 +15,6 @@ Enemy* AllocateEnemySlot(Game& g, int code);
 void ResetEnemy(Enemy& e);
 // Every field at its default, the slot index aside.
 bool IsFreshEnemy(const Enemy& e);
-// Whether the slot lies within its layer's creation count: slots are taken first free
-// first, so one past it has not been taken since the stage start cleared the table, and
-// nothing writes a slot before it is taken: it is still fresh.
-bool SlotEverTaken(const EnemyState& t, int slot);
 // Every field except the slot index.
 void CopyEnemy(Enemy& dst, const Enemy& src);
 

@@ -99,11 +99,14 @@ void UpdateEnemyParts(Game& g, Enemy& e) {
 
 void UpdateEnemy(Game& g, int slot) {
     Enemy& e = g.enemies.records[slot];
+    uint8_t& freeAndFresh = g.enemies.freeAndFresh[slot];
     if (e.state == 0) {
-        // A slot never taken this stage is fresh already (the invariants check it).
-        if (SlotEverTaken(g.enemies, slot)) ResetEnemy(e);
+        // Reset once after it was freed: nothing writes it again until it is taken.
+        if (!freeAndFresh) ResetEnemy(e);
+        freeAndFresh = 1;
         return;
     }
+    freeAndFresh = 0;
     DrawEnemy(g, e);
     if (g.player.fuelOutCounter > 0) return;  // everything freezes while the screen fades
 

@@ -225,11 +225,10 @@ void CheckEnemies(InvariantReport& r, const EnemyState& t, const EnemyPartTable&
     for (int i = 0; i < kEnemySlots; ++i) {
         const Enemy& e = t.records[i];
         r.Expect(e.state >= 0, n, i, "state negative");
-        if (e.state == 0) {
-            // Its frame does not reset it: nothing may have written it since the stage start.
-            if (!SlotEverTaken(t, i)) r.Expect(IsFreshEnemy(e), n, i, "never taken, yet not a fresh record");
-            continue;
-        }
+        // Its frame does not reset it again: nothing may have written it since.
+        if (t.freeAndFresh[i])
+            r.Expect(e.state == 0 && IsFreshEnemy(e), n, i, "marked free and fresh, yet not a fresh record");
+        if (e.state == 0) continue;
         r.Expect(e.slot == i, n, i, "slot is not its index");
         // A slot is the first free one of its layer when taken, so every live record
         // lies within its layer's creation count.

@@ -269,7 +269,8 @@ TEST(StateHashFields, EveryFieldOfEveryRecordIsHashedOrListedAsLeftOut) {
         [](const EnemyState& t) {
             return Join({FirstOf(t, t.records),
                          {{Field(t, t.images), "image handles"}, Gap(t, t.upperCount, t.movingWallX),
-                          GapAtEnd(t, t.images)}});
+                          {Field(t, t.freeAndFresh), "marks of the slots already reset"},
+                          Gap(t, t.images, t.freeAndFresh), GapAtEnd(t, t.freeAndFresh)}});
         },
         StateHash);
     ExpectEveryFieldHashed<EnemyBulletTable>(
