@@ -33,6 +33,12 @@ std::string GlyphFor(int code) {
     }
 }
 
+// The capital I of the same family's monospaced cut, which carries serifs: every letter
+// takes the same pitch, and a bare bar stood alone in its cell ("CONF I G", "QU I T").
+const char* FamilyFor(int code, const GlyphStyle& st) {
+    return code == 'I' ? "DejaVu Sans Mono" : st.family;
+}
+
 void DrawGlyph(cairo_t* cr, int code, int cellW, int cellH, const GlyphStyle& st) {
     if (code < 33 || code > 91) return;
     std::string text = GlyphFor(code);
@@ -40,6 +46,7 @@ void DrawGlyph(cairo_t* cr, int code, int cellW, int cellH, const GlyphStyle& st
     cairo_set_font_size(cr, st.size);
     cairo_text_extents_t cap, ink;
     cairo_text_extents(cr, "H", &cap);
+    cairo_select_font_face(cr, FamilyFor(code, st), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_text_extents(cr, text.c_str(), &ink);
     // Wide letters are narrowed to the character pitch so neighbours never touch.
     double room = st.pitch - 2 * st.outline;
