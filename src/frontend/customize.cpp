@@ -161,6 +161,9 @@ bool CustomizeFrame(Game& g, CustomizeScene& s, uint8_t& backToTitle) {
         kit.DrawImage(5, 321, s.faces[std::clamp<int>(g.progress.crew[s.row], 0, 4)], true);
     else if (s.row == kShieldRow || s.row == kSpeedRow)
         kit.DrawImage(5, 308, s.row == kShieldRow ? s.shieldPicture : s.speedPicture, true);
+    else if (s.messageBlock == kOkBlock)
+        // The commander asks whether all is set, so the box's tail points at someone.
+        kit.DrawImage(5, 321, s.faces[std::clamp<int>(g.progress.crew[0], 0, 4)], true);
     DrawPointer(g, s.pointer);
 
     FrameEnd(g, false);

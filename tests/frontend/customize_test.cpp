@@ -170,4 +170,13 @@ TEST_F(CustomizeTest, PictureOfTheCustomizeScreen) {
     ExpectShows(shown, cannons, 45, 40 * 4 + 20, 33 + 45, 80 + 48 * 2 - 13 + 20, "cannon");
 }
 
+// On OK the commander's face is beside the box that asks whether all is set.
+TEST_F(CustomizeTest, OkShowsTheCommandersFace) {
+    Press(kUp);  // from the first row up to OK
+    ASSERT_EQ(s.row, 5);
+    Picture shown = Shown();
+    ExpectShows(shown, SourcePicture("data/customize/face.png"), 80, 90, 5 + 80, 321 + 90,
+                "the commander's face");
+}
+
 }  // namespace
