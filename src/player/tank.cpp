@@ -233,7 +233,7 @@ void Drive(Game& g, Move& m, double pushX, double pushY, double bounceX, double 
 void RunEnemySlot(Game& g, int slot, Move& m) {
     Enemy& e = g.enemies.records[slot];
     // A record that is not active touches nothing (most slots are free).
-    if (g.player.fuelOutCounter == 0 && (e.hitLevel == 1 || e.hitLevel == 2) && e.state > 1) {
+    if (e.state > 1 && g.player.fuelOutCounter == 0 && (e.hitLevel == 1 || e.hitLevel == 2)) {
         double hitX = 0, hitY = 0;
         const int contact = TankHitsEnemy(g, e, m.x, m.y, &hitX, &hitY);
         if (contact != 0) {
