@@ -14,6 +14,10 @@
 namespace {
 constexpr int kGameOverMusic = 10;  // "data/music/gameover.ogg", plays once
 constexpr int kNoFace = 8;          // the remark shows no face unless its file says one
+// The balloon is the stage's message window: three lines 25 pixels apart fit its body,
+// descenders included, at the size the stage's messages use (at 20 the last line's
+// descenders ran into the border).
+constexpr int kRemarkTextSize = 17;
 }  // namespace
 
 void RunGameOver(Game& g, uint8_t& backToTitle) {
@@ -32,7 +36,7 @@ void RunGameOver(Game& g, uint8_t& backToTitle) {
                       CrewCharacter(g, g.player.status.lastCrewSlot));
     }
     const int slot = g.player.status.lastCrewSlot;
-    kit.SetFontSize(20);
+    kit.SetFontSize(kRemarkTextSize);
     GameEndImages im;
     LoadGameEndImages(g, im, false);
     char lines[3][kMessageLineSize];
