@@ -152,7 +152,9 @@ int BlockedByEnemy(const Game& g, const Enemy& e, double prevX, double prevY) {
     ForGroundRecords(g, [&](const Enemy& o) {
         // The distance first: most records are too far, and it reads the same cache line.
         const double reach = radius + o.bodyRadius;
-        const double dx = x - o.x, dy = y - o.y;
+        const double dx = x - o.x;
+        if (std::abs(dx) >= reach) return true;  // then dx * dx alone reaches reach * reach
+        const double dy = y - o.y;
         if (reach * reach <= dx * dx + dy * dy) return true;
         if (&o == &e || o.state != 2 || o.solid != 1 || o.crushMode > 0 || o.bodyRadius <= 0)
             return true;
