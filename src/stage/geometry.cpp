@@ -32,6 +32,34 @@ int AngleTo(double x1, double y1, double x2, double y2) {
     return NormalizeAngle(t);
 }
 
+AxisQuarter AxisQuarterToward(double x1, double y1, double x2, double y2) {
+    double dx = x2 - x1;
+    const double dy = y2 - y1;
+    if (dx == 0) dx = 1;
+    const double r = dy / dx;
+    // AngleTo's truncated arc tangent t stays within -127..127 for |r| < 0.999 and reaches
+    // 128 (or -129, truncated towards zero) beyond 1.001 (1.014): its factor is 512 / pi.
+    // Per half plane and sign of dy, that picks the quarter; NaN fails every test.
+    if (dx > 0 && dy >= 0) {
+        if (r < 0.999) return kRightQuarter;
+        if (r > 1.001) return kDownQuarter;
+    } else if (dx > 0) {
+        if (r > -1.011) return kRightQuarter;
+        if (r < -1.014) return kUpQuarter;
+    } else if (dx < 0 && dy >= 0) {
+        if (r > -1.011) return kLeftQuarter;
+        if (r < -1.014) return kDownQuarter;
+    } else if (dx < 0) {
+        if (r < 0.999) return kLeftQuarter;
+        if (r > 1.001) return kUpQuarter;
+    }
+    const int a = AngleTo(x1, y1, x2, y2);
+    if (a >= 640 && a <= 895) return kUpQuarter;
+    if (a >= 128 && a <= 383) return kDownQuarter;
+    if (a >= 384 && a <= 639) return kLeftQuarter;
+    return kRightQuarter;
+}
+
 int AngleDiff(int a, int b) {
     a = NormalizeAngle(a);
     b = NormalizeAngle(b);

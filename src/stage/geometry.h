@@ -15,6 +15,11 @@ int NormalizeAngle(int a);             // 0..1023, also for negative a
 double NormalizeAngleF(double a);      // 0 <= a < 1024
 // Direction from point 1 to point 2. A zero dx counts as 1, so straight down gives 239.
 int AngleTo(double x1, double y1, double x2, double y2);
+// The quarter of the turn AngleTo(x1, y1, x2, y2) falls in, the quarters centred on the
+// axes: kRightQuarter 896..127, kDownQuarter 128..383, kLeftQuarter 384..639, kUpQuarter
+// 640..895. The arc tangent is only taken near the diagonals, where its truncation decides.
+enum AxisQuarter { kRightQuarter, kDownQuarter, kLeftQuarter, kUpQuarter };
+AxisQuarter AxisQuarterToward(double x1, double y1, double x2, double y2);
 int AngleDiff(int a, int b);                 // a - b the short way round, -512..512
 double AngleDiffF(double a, double b);       // the same in doubles
 // Turns current toward target by at most maxStep.

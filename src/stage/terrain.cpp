@@ -66,16 +66,16 @@ int SquareContact(const StageMap& map, double R, int column, int row, int& norma
 
     // The face looking towards where the mover came from; a face against a solid
     // neighbour is never touched, so movers slide over the seam between two blocks.
-    int a = AngleTo(x0 + 16, y0 + 16, prevX, prevY);
+    const AxisQuarter a = AxisQuarterToward(x0 + 16, y0 + 16, prevX, prevY);
     Face f;
     bool hasFace = false;
-    if (a >= 640 && a <= 895) {
+    if (a == kUpQuarter) {
         f = {x0, y0, x1, y0, 0, -R, 768, 0};
         hasFace = !IsSolidCell(map, column, row - 1);
-    } else if (a >= 128 && a <= 383) {
+    } else if (a == kDownQuarter) {
         f = {x0, y1, x1, y1, 0, R, 256, 0};
         hasFace = !IsSolidCell(map, column, row + 1);
-    } else if (a >= 384 && a <= 639) {
+    } else if (a == kLeftQuarter) {
         f = {x0, y0, x0, y1, -R, 0, 512, 256};
         hasFace = !IsSolidCell(map, column - 1, row);
     } else {

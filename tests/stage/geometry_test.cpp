@@ -143,6 +143,32 @@ TEST(DifficultyScaling, FixedIntervalsAndSpeeds) {
     EXPECT_NEAR(ScaleEnemySpeed(*g, 2), 2 * 38.0 / 32 * 40 / 30, 1e-12);
 }
 
+// The quarter of a direction must be the quarter its angle falls in, also along the
+// diagonals where the angle's truncation decides, for a zero dx and for undefined points.
+TEST(Angles, AxisQuarterIsTheQuarterOfTheAngle) {
+    const auto quarterOf = [](int a) {
+        return a >= 640 && a <= 895 ? kUpQuarter : a >= 128 && a <= 383 ? kDownQuarter
+               : a >= 384 && a <= 639 ? kLeftQuarter : kRightQuarter;
+    };
+    std::mt19937_64 random(5);
+    std::uniform_real_distribution<double> coordinate(-200, 200), spread(0.97, 1.03);
+    const double nan = std::nan("");
+    const double fixed[][2] = {{0, 10}, {0, -10}, {10, 10}, {-10, -10}, {10, -10}, {-10, 10},
+                               {0, 0}, {nan, 1}, {1, nan}, {-5, 0}, {5, -0.0}};
+    for (const auto& p : fixed)
+        EXPECT_EQ(AxisQuarterToward(0, 0, p[0], p[1]), quarterOf(AngleTo(0, 0, p[0], p[1])))
+            << p[0] << "," << p[1];
+    for (int i = 0; i < 400000; ++i) {
+        const double x1 = coordinate(random), y1 = coordinate(random);
+        double dx = coordinate(random), dy = coordinate(random);
+        // Most points near a diagonal, where the ratio of the two sides is close to 1.
+        if (i % 4 != 0) dy = (random() % 2 ? dx : -dx) * spread(random);
+        const double x2 = x1 + dx, y2 = y1 + dy;
+        ASSERT_EQ(AxisQuarterToward(x1, y1, x2, y2), quarterOf(AngleTo(x1, y1, x2, y2)))
+            << x1 << "," << y1 << " to " << x2 << "," << y2;
+    }
+}
+
 // The quick comparison of two distances must answer as the roots do, also where they are
 // equal or a unit in the last place apart, and for tiny, huge and undefined lengths.
 TEST(Distances, HypotAtMostAnswersAsTheRootsDo) {
