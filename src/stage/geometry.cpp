@@ -165,6 +165,7 @@ double ScaleEnemySpeed(const Game& g, double x) {
 }
 
 bool HypotAtMost(double ax, double ay, double bx, double by) {
+    if (ax == bx && ay == by) return true;  // the same lengths (NaN is never equal)
     const double a = ax * ax + ay * ay, b = bx * bx + by * by;
     // Each sum is within a few units in the last place of the true one, and each root
     // within one; a relative gap of 1e-9 is far beyond both. The range keeps the sums

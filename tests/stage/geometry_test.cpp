@@ -177,7 +177,8 @@ TEST(Distances, HypotAtMostAnswersAsTheRootsDo) {
         {3, 4, 4, 3},       {3, 4, 5, 0},   {0, 0, 0, 0},        {1e-160, 0, 1e-155, 0},
         {1e-155, 0, 1e-160, 0}, {1e200, 1e200, 1, 1}, {inf, 0, 1, 1}, {1, 1, inf, 0},
         {inf, 0, 0, inf},   {nan, 0, 1, 1}, {1, 1, nan, 0},      {-3, -4, 3, 4},
-        {0, 0, 1e-300, 0},  {1e-300, 0, 0, 0},
+        {0, 0, 1e-300, 0},  {1e-300, 0, 0, 0},  {3, 4, 3, 4},         {0.0, 2, -0.0, 2},
+        {inf, 2, inf, 2},   {nan, 2, nan, 2}, {inf, nan, inf, nan},
     };
     for (const auto& c : cases)
         EXPECT_EQ(HypotAtMost(c[0], c[1], c[2], c[3]), std::hypot(c[0], c[1]) <= std::hypot(c[2], c[3]))
