@@ -2,7 +2,9 @@
 // alerted in every layer (ground objects, ordinary enemies, the upper layer), 512 parts
 // on them and all 256 bullet slots flying. One iteration is one whole stage update
 // (no drawing); the tables are topped up between frames, untimed. The time is this
-// thread's processor time; worst_us is the worst single frame. Run from the game folder.
+// thread's processor time; worst_us and median_us are those of single frames. A frame
+// after a top-up that found the enemy table short (about one in ten: blasts fell allied
+// units) starts from a fresh ring of records, and is the dearest. Run from the game folder.
 #ifdef TARKOVEN_HAVE_BENCHMARK
 #include <benchmark/benchmark.h>
 
@@ -13,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "game/game.h"
 #include "core/null_kit.h"
@@ -98,33 +101,47 @@ struct FullStage {
         RefillBullets();
         g->player.status.invulnerability = 16;  // keeps the crew alive
     }
+    // One frame, topped up first (untimed); this thread's processor time in microseconds.
+    double Frame() {
+        TopUp();
+        const double start = ThreadMicros();
+        const bool going = RunStageFrame(*g);
+        const double spent = ThreadMicros() - start;
+        if (!going) {
+            EndStage(*g);
+            Start();
+        }
+        return spent;
+    }
 };
 
+constexpr int kFrames = 1000;
+
 void BM_StageFrameAllTablesFull(benchmark::State& state) {
-    // Three identical runs side by side: the same frame costs the same in each, so the
-    // cheapest of the three is the frame's own cost without the machine's interruptions.
-    constexpr int kRuns = 3;
-    FullStage runs[kRuns];
-    double worst = 0;
-    for (auto _ : state) {
-        double best = 1e30;
-        for (FullStage& r : runs) {
-            r.TopUp();
-            const double start = ThreadMicros();
-            const bool going = RunStageFrame(*r.g);
-            best = std::min(best, ThreadMicros() - start);
-            if (!going) {
-                EndStage(*r.g);
-                r.Start();
-            }
-        }
-        worst = std::max(worst, best);
-        state.SetIterationTime(best / 1e6);
+    // The same frames are played three times, each play from its own fresh stage: a frame
+    // costs the same in every play, so the cheapest of its three times is its own cost
+    // without the machine's interruptions. The plays run a second or so apart, so a busy
+    // spell of the machine rarely lands on the same frame of all three; the third play is
+    // the timed loop.
+    constexpr int kPlays = 3;
+    std::vector<double> cheapest(kFrames, 1e30);
+    for (int play = 1; play < kPlays; ++play) {
+        FullStage s;
+        for (double& c : cheapest) c = std::min(c, s.Frame());
     }
-    state.counters["worst_us"] = worst;
+    FullStage s;
+    std::vector<double> frames;
+    for (auto _ : state) {
+        const size_t k = frames.size();
+        frames.push_back(std::min(cheapest[k % kFrames], s.Frame()));
+        state.SetIterationTime(frames.back() / 1e6);
+    }
+    std::sort(frames.begin(), frames.end());
+    state.counters["worst_us"] = frames.back();
+    state.counters["median_us"] = frames[frames.size() / 2];
 }
 
-BENCHMARK(BM_StageFrameAllTablesFull)->Unit(benchmark::kMicrosecond)->Iterations(1000)->UseManualTime();
+BENCHMARK(BM_StageFrameAllTablesFull)->Unit(benchmark::kMicrosecond)->Iterations(kFrames)->UseManualTime();
 
 }  // namespace
 
