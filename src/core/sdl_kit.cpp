@@ -270,6 +270,9 @@ void SdlKit::FlipScreen() {
     if (shown != backBuffer_) SDL_SetTextureScaleMode(shown, SDL_ScaleModeNearest);  // as offscreens draw
     SDL_RenderPresent(renderer_);
     BindTarget();
+    // Pictures decoded ahead become textures between frames, a few milliseconds' worth
+    // a frame, so the stage start only hands them out.
+    prefetch_.MakeTextures(MakePrefetchedTexture, this, kPrefetchTextureMsPerFrame);
 }
 
 bool SdlKit::PresentFrom(int image, int x1, int x2) {

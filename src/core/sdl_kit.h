@@ -164,6 +164,9 @@ private:
         int w = 0, h = 0, edgeOffset = 0;
     };
     static constexpr int kSoundBase = 1 << 24;  // sound handles live above image handles
+    // How long a flip may spend making prefetched pictures into textures: well inside
+    // the pacing sleep of the light frames before a stage.
+    static constexpr double kPrefetchTextureMsPerFrame = 3.0;
 
     // sdl_kit.cpp
     void ApplyClip();
@@ -172,9 +175,11 @@ private:
     // sdl_kit_images.cpp
     Image* FindImage(int h);
     int AddImage(Image img);
-    SDL_Surface* LoadKeyedSurface(const std::string& path);  // prefetched or decoded now
     uint32_t TransparentKey() const;
     SDL_Texture* MakeImageTexture(SDL_Surface* s);  // an ARGB8888 surface
+    static SDL_Texture* MakePrefetchedTexture(void* kit, SDL_Surface* s);
+    // The picture's texture, made ahead or now, and its size; null when not loaded.
+    SDL_Texture* LoadImageTexture(const std::string& path, int* w, int* h);
     bool PrepareTexture(const Image& img, bool transparent);
     // sdl_kit_rotate.cpp: false when the call is not one it takes
     bool DrawRotatedInSoftware(const Image& img, double cx, double cy, double scale, double angle,

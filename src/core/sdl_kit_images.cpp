@@ -55,34 +55,50 @@ uint32_t SdlKit::TransparentKey() const {
     return (uint32_t(keyR_) << 16) | (uint32_t(keyG_) << 8) | keyB_;
 }
 
-SDL_Surface* SdlKit::LoadKeyedSurface(const std::string& path) {
-    const std::string file = DataPath(path);
-    if (SDL_Surface* s = prefetch_.TakeSurface(file, TransparentKey())) return s;
-    SDL_Surface* s = DecodeKeyedSurface(file, TransparentKey());
-    if (!s) fprintf(stderr, "image not loaded: %s\n", path.c_str());
-    return s;
+SDL_Texture* SdlKit::MakeImageTexture(SDL_Surface* s) {
+    SDL_Texture* tex = nullptr;
+    if (!softwareRenderer_) {
+        tex = SDL_CreateTextureFromSurface(renderer_, s);
+    } else {
+        // On the software renderer a streaming texture can be read in place, which the
+        // kit's own turned copy does.
+        tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                s->w, s->h);
+        if (tex) SDL_UpdateTexture(tex, nullptr, s->pixels, s->pitch);
+    }
+    if (tex) SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
+    return tex;
 }
 
-SDL_Texture* SdlKit::MakeImageTexture(SDL_Surface* s) {
-    if (!softwareRenderer_) return SDL_CreateTextureFromSurface(renderer_, s);
-    // On the software renderer a streaming texture can be read in place, which the kit's
-    // own turned copy does.
-    SDL_Texture* tex =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
-    if (tex) SDL_UpdateTexture(tex, nullptr, s->pixels, s->pitch);
+SDL_Texture* SdlKit::LoadImageTexture(const std::string& path, int* w, int* h) {
+    const std::string file = DataPath(path);
+    SdlPrefetcher::Picture p;
+    if (prefetch_.TakePicture(file, TransparentKey(), &p) && p.texture) {
+        *w = p.w;
+        *h = p.h;
+        return p.texture;
+    }
+    SDL_Surface* s = p.surface ? p.surface : DecodeKeyedSurface(file, TransparentKey());
+    if (!s) {
+        fprintf(stderr, "image not loaded: %s\n", path.c_str());
+        return nullptr;
+    }
+    *w = s->w;
+    *h = s->h;
+    SDL_Texture* tex = MakeImageTexture(s);
+    SDL_FreeSurface(s);
     return tex;
+}
+
+SDL_Texture* SdlKit::MakePrefetchedTexture(void* kit, SDL_Surface* s) {
+    return static_cast<SdlKit*>(kit)->MakeImageTexture(s);
 }
 
 int SdlKit::LoadImage(const std::string& path) {
     if (!renderer_) return -1;
-    SDL_Surface* s = LoadKeyedSurface(path);
-    if (!s) return -1;
-    SDL_Texture* tex = MakeImageTexture(s);
     Image img;
-    img.src = {0, 0, s->w, s->h};
-    SDL_FreeSurface(s);
+    SDL_Texture* tex = LoadImageTexture(path, &img.src.w, &img.src.h);
     if (!tex) return -1;
-    SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
     img.texture = std::make_shared<TextureRef>();
     img.texture->tex = tex;
     return AddImage(img);
@@ -94,19 +110,16 @@ int SdlKit::LoadImageStrip(const std::string& path, int n, int columns, int rows
     if (!renderer_ || n <= 0 || columns <= 0 || rows <= 0 || w <= 0 || h <= 0 ||
         n > columns * rows)
         return -1;
-    SDL_Surface* s = LoadKeyedSurface(path);
-    if (!s) return -1;
+    int sheetW = 0, sheetH = 0;
+    SDL_Texture* tex = LoadImageTexture(path, &sheetW, &sheetH);
+    if (!tex) return -1;
     // A sheet smaller than its cells is a broken file: nothing is cut from it.
-    if (s->w < columns * w || s->h < rows * h) {
+    if (sheetW < columns * w || sheetH < rows * h) {
         fprintf(stderr, "image %s is %dx%d, too small for %dx%d cells of %dx%d\n", path.c_str(),
-                s->w, s->h, columns, rows, w, h);
-        SDL_FreeSurface(s);
+                sheetW, sheetH, columns, rows, w, h);
+        SDL_DestroyTexture(tex);
         return -1;
     }
-    SDL_Texture* tex = MakeImageTexture(s);
-    SDL_FreeSurface(s);
-    if (!tex) return -1;
-    SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
     auto ref = std::make_shared<TextureRef>();
     ref->tex = tex;
     for (int i = 0; i < n; ++i) {

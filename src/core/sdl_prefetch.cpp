@@ -3,6 +3,23 @@
 
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace {
+
+// The worker's decodes come from its own part of the heap, which keeps what is freed
+// there for that thread; once surfaces are freed their memory goes back to the system,
+// so decoding ahead does not add the pictures' size to the program's memory.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
+
 void SdlPrefetcher::Start(std::vector<Request> requests) {
     Clear();
     if (requests.empty()) return;
@@ -31,6 +48,7 @@ void SdlPrefetcher::Work() {
         }
         SDL_Surface* surface = request.sound ? nullptr : DecodeKeyedSurface(request.file, request.key);
         Mix_Chunk* chunk = request.sound ? DecodeChunk(request.file) : nullptr;
+        ReturnFreedMemory();  // what the decode freed on the way (a picture before its conversion)
         {
             std::lock_guard<std::mutex> lock(mutex_);
             entries_[i].surface = surface;
@@ -60,21 +78,49 @@ bool SdlPrefetcher::Take(const std::string& file, bool sound, Entry* out) {
         }
         *out = e;
         e.surface = nullptr;
+        e.texture = nullptr;
         e.chunk = nullptr;
         return true;
     }
     return false;
 }
 
-SDL_Surface* SdlPrefetcher::TakeSurface(const std::string& file, uint32_t key) {
+bool SdlPrefetcher::TakePicture(const std::string& file, uint32_t key, Picture* out) {
     Entry e;
-    if (!Take(file, false, &e) || !e.surface) return nullptr;
+    if (!Take(file, false, &e)) return false;
     if (e.request.key != key) {
         // Keyed with another transparent colour than the load asks for.
-        SDL_FreeSurface(e.surface);
-        return nullptr;
+        if (e.surface) SDL_FreeSurface(e.surface);
+        if (e.texture) SDL_DestroyTexture(e.texture);
+        return false;
     }
-    return e.surface;
+    *out = {e.texture, e.surface, e.w, e.h};
+    return e.texture || e.surface;
+}
+
+void SdlPrefetcher::MakeTextures(TextureMaker make, void* context, double budgetMs) {
+    const uint64_t start = SDL_GetPerformanceCounter();
+    const double ticksPerMs = double(SDL_GetPerformanceFrequency()) / 1000.0;
+    bool freed = false;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        {
+            // Finished entries belong to this thread alone; only the state needs the lock.
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (entries_[i].state != State::kDone) continue;
+        }
+        Entry& e = entries_[i];
+        if (e.taken || !e.surface) continue;
+        if (double(SDL_GetPerformanceCounter() - start) > budgetMs * ticksPerMs) break;
+        e.texture = make(context, e.surface);
+        if (!e.texture) continue;  // the load makes it again and fails as it would
+        e.w = e.surface->w;
+        e.h = e.surface->h;
+        SDL_FreeSurface(e.surface);
+        e.surface = nullptr;
+        freed = true;
+        ++counts_.texturesAhead;
+    }
+    if (freed) ReturnFreedMemory();
 }
 
 Mix_Chunk* SdlPrefetcher::TakeChunk(const std::string& file) {
@@ -89,12 +135,15 @@ void SdlPrefetcher::Clear() {
     }
     if (worker_) SDL_WaitThread(worker_, nullptr);
     worker_ = nullptr;
+    const bool held = !entries_.empty();
     for (Entry& e : entries_) {
         if (e.surface) SDL_FreeSurface(e.surface);
+        if (e.texture) SDL_DestroyTexture(e.texture);
         if (e.chunk) Mix_FreeChunk(e.chunk);
     }
     entries_.clear();
     stop_ = false;
+    if (held) ReturnFreedMemory();
 }
 
 int SdlPrefetcher::Untaken() {

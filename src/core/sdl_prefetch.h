@@ -27,10 +27,20 @@ public:
     };
     // How the takes went, for tests and tools.
     struct Counts {
-        int ready = 0;     // decoded before it was asked for
-        int waited = 0;    // asked for while being decoded
+        int ready = 0;      // decoded before it was asked for
+        int waited = 0;     // asked for while being decoded
         int unstarted = 0;  // asked for before the worker reached it
+        int texturesAhead = 0;  // pictures made into textures before they were asked for
     };
+    // A picture as a load takes it: a texture made ahead, or a surface still to be made
+    // into one.
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        SDL_Surface* surface = nullptr;
+        int w = 0, h = 0;
+    };
+    // Makes a texture of a decoded picture, on the main thread; null when it cannot.
+    using TextureMaker = SDL_Texture* (*)(void* context, SDL_Surface* s);
 
     SdlPrefetcher() = default;
     ~SdlPrefetcher() { Clear(); }
@@ -40,10 +50,14 @@ public:
     // Lets go of the last list (see Clear) and starts decoding these.
     void Start(std::vector<Request> requests);
     // The decoded picture (ARGB8888, keyed with `key`) or chunk, now the caller's;
-    // null when there is none to take and the caller decodes the file itself.
-    SDL_Surface* TakeSurface(const std::string& file, uint32_t key);
+    // false / null when there is none to take and the caller decodes the file itself.
+    bool TakePicture(const std::string& file, uint32_t key, Picture* out);
     Mix_Chunk* TakeChunk(const std::string& file);
-    // Stops the worker after the file it is on and frees every decode nobody took.
+    // On the main thread, between frames: makes finished pictures into textures (freeing
+    // their surfaces) until `budgetMs` has passed, so the loads only hand them out.
+    void MakeTextures(TextureMaker make, void* context, double budgetMs);
+    // Stops the worker after the file it is on and frees every decode nobody took (its
+    // textures too: call it before the renderer goes).
     void Clear();
     // Decodes held that nobody took yet (finished or not).
     int Untaken();
@@ -58,6 +72,8 @@ private:
         State state = State::kWaiting;
         bool taken = false;
         SDL_Surface* surface = nullptr;
+        SDL_Texture* texture = nullptr;  // made of the surface ahead, which is then freed
+        int w = 0, h = 0;
         Mix_Chunk* chunk = nullptr;
     };
 

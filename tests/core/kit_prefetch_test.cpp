@@ -27,6 +27,11 @@ protected:
         kit.DrawImage(0, 0, h, true);
         return {Pixel(1, 1), Pixel(6, 6)};
     }
+    // Flips until the decoded pictures are textures (a flip spends a few milliseconds on them).
+    void FlipUntilTextures(int pictures) {
+        for (int i = 0; i < 100 && kit.PrefetchCounts().texturesAhead < pictures; ++i) kit.FlipScreen();
+        EXPECT_EQ(kit.PrefetchCounts().texturesAhead, pictures);
+    }
     int Prefetched() {
         const SdlPrefetcher::Counts c = kit.PrefetchCounts();
         return c.ready + c.waited;
@@ -44,6 +49,7 @@ TEST_F(KitPrefetch, LoadsTakeTheDecodesAndMatchPlainLoads) {
     // The picture is listed twice, as when two enemy types share one file.
     kit.PrefetchFiles({{picture}, {picture}, {sheet}, {tone, true}});
     kit.WaitForPrefetch();
+    FlipUntilTextures(3);  // between frames the pictures become textures
     const int a = kit.LoadImage(picture), b = kit.LoadImage(picture);
     int cells[2] = {-1, -1};
     ASSERT_EQ(kit.LoadImageStrip(sheet, 2, 2, 1, 8, 8, cells), 0);
@@ -116,12 +122,15 @@ TEST_F(KitPrefetch, ALoadNotListedOrAfterTheListIsLetGoDecodesItself) {
 }
 
 TEST_F(KitPrefetch, APictureKeyedBeforeTheColourChangedIsKeyedAgain) {
-    kit.PrefetchFiles({{picture}});
+    kit.PrefetchFiles({{picture}, {picture}});
     kit.WaitForPrefetch();
-    EXPECT_EQ(kit.PrefetchUntaken(), 1);
+    FlipUntilTextures(2);
+    EXPECT_EQ(kit.PrefetchUntaken(), 2);
     kit.SetTransparentColor(0x20, 0x80, 0xC0);
     // Now the right half is see-through and the magenta half shows.
     EXPECT_EQ(Drawn(kit.LoadImage(picture)), std::make_pair(0xFF00FFu, 0x808080u));
+    kit.SetTransparentColor(255, 0, 255);
+    EXPECT_EQ(Drawn(kit.LoadImage(picture)), std::make_pair(0x808080u, 0x2080C0u));
 }
 
 TEST_F(KitPrefetch, LoadsThatOvertakeTheWorkerGetTheSamePictures) {
