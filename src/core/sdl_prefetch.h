@@ -1,8 +1,8 @@
 #pragma once
 // Decodes pictures and effects on a worker thread ahead of their loads, so a stage start
-// only turns finished decodes into textures and mixer chunks on the main thread. Only
-// the decoding runs on the worker (image files into surfaces, WAV files into chunks);
-// textures and the mixer's channels are never touched there.
+// only hands them out. Only the decoding runs on the worker (image files into surfaces,
+// WAV files into chunks); the main thread makes the decoded pictures into textures
+// between frames (MakeTextures), and the mixer's channels are never touched there.
 //
 // The files are decoded in the order given, which is the order the loads ask for them.
 // A load takes the first decode of its file that nobody took yet: a finished one at once,
