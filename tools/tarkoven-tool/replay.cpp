@@ -1,8 +1,9 @@
-// tarkoven-tool replay FILE [--home DIR] [--every-frame] [--inject-fault FRAME] [--watch TYPE]...: plays a
-// replay headless to its end and prints the state hash every 60 frames and at the end,
-// and a line for every stage cleared on the way. The same replay must always print the
-// same lines. --watch adds a line when a record of that enemy type first takes the field
-// and one when the last such record is gone (a boss down, its next form up).
+// tarkoven-tool replay FILE [--home DIR] [--every-frame] [--inject-fault FRAME]
+// [--watch TYPE]...: plays a replay headless to its end and prints the state hash every
+// 60 frames and at the end, and a line for every stage cleared on the way. The same
+// replay must always print the same lines. --watch adds a line when a record of that
+// enemy type first takes the field and one when the last such record is gone (a boss
+// down, its next form up).
 //
 // --game names the game tree whose data/ it plays with (default: the current folder when it
 // holds data/, else the tree beside the tool).
@@ -12,12 +13,13 @@
 // as a "fault" line and stops the run (exit code 1). A fault found by a check is played
 // again from the start with a check after every frame, so the line names the very frame
 // the invariant broke on; --every-frame checks after every frame from the start (it also
-// catches a fault that mends itself before the next check). What is the machine's and not the game's is an "outside" line (exit
-// code 3): files the game could not write because the disk takes no writes. Either line
-// gives the frames played so far. A FILE that is no replay, or a --home that is no folder
-// or whose files are damaged, is refused with one line (exit code 1). --home starts the run from that folder's "Option/" (the saves and
-// records a soak's earlier runs left); --inject-fault breaks an invariant on purpose at
-// that frame, as the soak's own tests do.
+// catches a fault that mends itself before the next check). What is the machine's and
+// not the game's is an "outside" line (exit code 3): files the game could not write
+// because the disk takes no writes. Either line gives the frames played so far. A FILE
+// that is no replay, or a --home that is no folder or whose files are damaged, is
+// refused with one line (exit code 1). --home starts the run from that folder's
+// "Option/" (the saves and records a soak's earlier runs left); --inject-fault breaks an
+// invariant on purpose at that frame, as the soak's own tests do.
 #include <algorithm>
 #include <cinttypes>
 #include <cstdarg>
