@@ -190,6 +190,30 @@ TEST(MapCompiler, ShadowsFallToTheBottomRight) {
     EXPECT_EQ(At(m, m.shadow, 1, 1), -1);  // under the wall itself
 }
 
+// A lone crown's shadow keeps the crown's round corner where it shows; a wall's, a row of
+// trees' and the square netting's of sets 17 and 21 keep square corners.
+TEST(MapCompiler, ALoneCrownCastsARoundCorneredShadow) {
+    using namespace chips;
+    const std::string grid =
+        "S.......\n"
+        ".T...#..\n"
+        "........\n"
+        ".TT.....\n"
+        "........\n";
+    CompiledMap m = MustCompile(grid);
+    EXPECT_EQ(At(m, m.shadow, 2, 2), LoneCrownShadowChip(LoneCrown::NorthWest));
+    EXPECT_EQ(At(m, m.shadow, 1, 2), LoneCrownShadowChip(LoneCrown::North));
+    EXPECT_EQ(At(m, m.shadow, 2, 1), LoneCrownShadowChip(LoneCrown::West));
+    EXPECT_EQ(At(m, m.shadow, 6, 2), ShadowChip(kNoShadow, kNoShadow, kNoShadow, kLongShadow));
+    // Under a row of two: the band is square between them, round at its ends.
+    EXPECT_EQ(At(m, m.shadow, 2, 4), ShadowChip(kNoShadow, kNoShadow, kLongShadow, kLongShadow));
+    EXPECT_EQ(At(m, m.shadow, 3, 4), LoneCrownShadowChip(LoneCrown::NorthWest));
+    MapError error;
+    std::optional<CompiledMap> netting = Compile("map\n" + grid + "end\n", &error, "maps/stage17.txt");
+    ASSERT_TRUE(netting.has_value()) << error.Format();
+    EXPECT_EQ(At(*netting, netting->shadow, 2, 2), ShadowChip(kNoShadow, kNoShadow, kNoShadow, kLongShadow));
+}
+
 TEST(MapCompiler, TerrainValuesByMeaning) {
     CompiledMap m = MustCompile("S#1379sc~%TRBH=:.\n");
     const int expected[] = {164, 1, 3, 2, 19, 18, 5, 5, 9, 9, 1, 1, 1, 0, 0, 0, 0};
@@ -440,7 +464,7 @@ TEST(StageMaps, EveryMapCompilesUsesDrawnChipsAndCanBeDrivenThrough) {
         for (size_t i = 0; i < m->ground.size(); ++i) {
             EXPECT_TRUE(m->ground[i] >= 0 && m->ground[i] < chips::kGroundDrawn) << name << " cell " << i;
             EXPECT_LT(m->objects[i], layout.used) << name << " cell " << i;
-            EXPECT_LT(m->shadow[i], chips::kShadowUsed) << name << " cell " << i;
+            EXPECT_LT(m->shadow[i], chips::kShadowDrawn) << name << " cell " << i;
         }
         EXPECT_TRUE(TankCanReachTheTop(*m)) << name << ": no way from the start to the top row";
         // What the build wrote is what this source compiles to.

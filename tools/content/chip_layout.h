@@ -274,4 +274,18 @@ constexpr int ShadowChip(int self, int west, int north, int northWest) {
     return self * 27 + west * 9 + north * 3 + northWest;
 }
 
+// A long shadow cast by one tree crown alone (the other two neighbours cast nothing) has
+// the crown's round corner where it shows in the cell, at (long, long): the bottom-right
+// corner of a crown to the north-west, the bottom-left of one to the north, the top-right
+// of one to the west. Walls and roofs keep the square corners.
+enum class LoneCrown : int { NorthWest = 0, North = 1, West = 2 };
+constexpr int kShadowLoneCrown = kShadowUsed;
+constexpr int LoneCrownShadowChip(LoneCrown from) { return kShadowLoneCrown + int(from); }
+constexpr int kCrownCornerRadius = 12;  // the round of a leafy or palm crown's outer corner
+constexpr int kShadowDrawn = kShadowLoneCrown + 3;
+static_assert(kShadowDrawn <= 144);
+// Crowns are round in the leafy and palm sets; the camouflage netting of sets 17 and 21
+// has square corners and takes the square shadows.
+constexpr bool HasRoundCrowns(int chipSet) { return chipSet != 17 && chipSet != 21; }
+
 }  // namespace chips

@@ -107,6 +107,19 @@ int ShadowChip(const SourceMap& s, int c, int r) {
     int northWest = kNoShadow;
     if (c > 0 && r > 0 && s.cells[r - 1][c - 1].shape != 5) northWest = ShadowOf(s.cells[r - 1][c - 1].kind);
     if (!self && !west && !north && !northWest) return -1;
+    // One crown alone casts into this cell: its shadow keeps the crown's round corner.
+    auto crown = [&](int dx, int dy) {
+        Kind k = s.cells[r + dy][c + dx].kind;
+        return k == Kind::Tree || k == Kind::Forest;
+    };
+    if (!self && chips::HasRoundCrowns(ChipsForStage(s.stage).chipSet)) {
+        if (northWest == kLongShadow && !west && !north && crown(-1, -1))
+            return chips::LoneCrownShadowChip(chips::LoneCrown::NorthWest);
+        if (north == kLongShadow && !west && !northWest && crown(0, -1))
+            return chips::LoneCrownShadowChip(chips::LoneCrown::North);
+        if (west == kLongShadow && !north && !northWest && crown(-1, 0))
+            return chips::LoneCrownShadowChip(chips::LoneCrown::West);
+    }
     return chips::ShadowChip(self, west, north, northWest);
 }
 

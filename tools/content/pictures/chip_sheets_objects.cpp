@@ -491,7 +491,7 @@ void DrawObjectChip(cairo_t* cr, int chipSet, int chip) {
     else if (in(l.crates, kCrateChips)) DrawCrates(cv, t, chip - l.crates);
     else if (in(l.crowns, kBlobChips)) {
         int mask = blob(chip - l.crowns);
-        double round = t.crownLook == CrownLook::Netting ? 3 : 12;
+        double round = t.crownLook == CrownLook::Netting ? 3 : chips::kCrownCornerRadius;
         DrawCrowns(cv, t, [mask, round](double x, double y) { return PatchDepth(mask, 1, x, y, round); });
     } else if (in(l.crownFills, kCrownFillChips)) {
         int corners = (chip - l.crownFills + 1) << 4;
