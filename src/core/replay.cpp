@@ -126,19 +126,20 @@ bool DecodeReplay(const uint8_t* data, size_t size, Replay& out, std::string* er
             f.rightStickX = GetI16(p + 50);
             f.rightStickY = GetI16(p + 52);
         }
-        const std::string at = " in frame " + std::to_string(i);
-        if (f.mouseButtons > 7) return fail("bad mouse buttons" + at);
+        // The frame is named only when one is refused (the text costs more than a frame).
+        const auto at = [i] { return " in frame " + std::to_string(i); };
+        if (f.mouseButtons > 7) return fail("bad mouse buttons" + at());
         if (f.mouseDx < -kMaxMouseMotion || f.mouseDx > kMaxMouseMotion ||
             f.mouseDy < -kMaxMouseMotion || f.mouseDy > kMaxMouseMotion)
-            return fail("bad mouse motion" + at);
-        if (f.padBits > 0xFFFF) return fail("bad pad bits" + at);
+            return fail("bad mouse motion" + at());
+        if (f.padBits > 0xFFFF) return fail("bad pad bits" + at());
         if (f.stickX < -kMaxStick || f.stickX > kMaxStick || f.stickY < -kMaxStick ||
             f.stickY > kMaxStick)
-            return fail("bad stick position" + at);
+            return fail("bad stick position" + at());
         if (f.rightStickX < -kMaxStick || f.rightStickX > kMaxStick || f.rightStickY < -kMaxStick ||
             f.rightStickY > kMaxStick)
-            return fail("bad right stick position" + at);
-        if (closed > 1) return fail("bad window flag" + at);
+            return fail("bad right stick position" + at());
+        if (closed > 1) return fail("bad window flag" + at());
         f.closeRequested = closed == 1;
     }
     return true;

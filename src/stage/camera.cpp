@@ -5,8 +5,6 @@
 #include "game/game.h"
 #include "stage/geometry.h"
 
-bool IsViewFixed(const CameraState& cam) { return cam.fixedViewX >= 0; }
-
 void UpdateCamera(CameraState& cam, double tankX, double tankY, int panStep) {
     if (IsViewFixed(cam)) {
         cam.cameraX = cam.fixedViewX;
@@ -81,50 +79,11 @@ int UpdateScreenShake(Game& g) {
     return cam.shakeFrame;
 }
 
-namespace {
-
-// Truncates towards zero, staying defined far off the map.
-int TruncPixel(double v) {
-    if (!(v > -1e9)) return v != v ? 0 : -1000000000;
-    if (!(v < 1e9)) return 1000000000;
-    return static_cast<int>(v);
-}
-
-}  // namespace
-
 int MapToImageX(const CameraState& cam, double x) { return TruncPixel(x - cam.cameraX + 220); }
 int MapToImageY(const CameraState& cam, double y) { return TruncPixel(y - cam.cameraY + 140); }
 
-int ViewTurnAngle(const CameraState& cam) {
-    return NormalizeAngle(NormalizeAngle(512 - cam.viewRotation) + 256);
-}
-
 double ComposeAngleRadians(const CameraState& cam) {
     return IsViewFixed(cam) ? 0.0 : AngleToRadians(ViewTurnAngle(cam));
-}
-
-int MapToScreenX(const Game& g, double dx, double dy) {
-    int t = ViewTurnAngle(g.camera);
-    double u = dx - 240, v = dy - 320;
-    return TruncPixel(240 + u * g.trig.cos[t] - v * g.trig.sin[t]) + g.camera.shakeX;
-}
-
-int MapToScreenY(const Game& g, double dx, double dy) {
-    int t = ViewTurnAngle(g.camera);
-    double u = dx - 240, v = dy - 320;
-    return TruncPixel(320 + u * g.trig.sin[t] + v * g.trig.cos[t]) + g.camera.shakeY;
-}
-
-bool IsOffView(const Game& g, double x, double y, double r) {
-    if (r < 0) return false;
-    const CameraState& cam = g.camera;
-    if (IsViewFixed(cam)) {
-        return x < cam.fixedViewX - r || x > cam.fixedViewX + 480 + r || y < cam.fixedViewY - r ||
-               y > cam.fixedViewY + 480 + r;
-    }
-    int sx = MapToScreenX(g, x - cam.cameraX, y - cam.cameraY);
-    int sy = MapToScreenY(g, x - cam.cameraX, y - cam.cameraY);
-    return sx < -r || sx > 480 + r || sy < -r || sy > 480 + r;
 }
 
 bool IsOffImageWindow(double ix, double iy, double r) {

@@ -5,6 +5,8 @@
 // phase fixes an unturned view instead.
 #include <cstdint>
 
+#include "stage/geometry.h"
+
 struct Game;
 
 enum CameraMode : int16_t {
@@ -35,7 +37,7 @@ struct CameraState {
     int shakeY = 0;
 };
 
-bool IsViewFixed(const CameraState& cam);
+inline bool IsViewFixed(const CameraState& cam) { return cam.fixedViewX >= 0; }
 
 // Follows, returns, pans or holds; the tank position is where the previous frame left it.
 // panStep is CameraPanStep's.
@@ -54,15 +56,58 @@ int UpdateScreenShake(Game& g);
 int MapToImageX(const CameraState& cam, double x);
 int MapToImageY(const CameraState& cam, double y);
 // The screen position of a map point after the turn, with dx = x - cameraX, dy = y - cameraY.
-int MapToScreenX(const Game& g, double dx, double dy);
-int MapToScreenY(const Game& g, double dx, double dy);
+// (Templates on the game, so that this header needs no Game, and inline: the view test
+// below runs for every record, part, bullet and effect every frame.)
+template <class G>
+int MapToScreenX(const G& g, double dx, double dy);
+template <class G>
+int MapToScreenY(const G& g, double dx, double dy);
 // The turn of the world: ((512 - view rotation) mod 1024 + 256) mod 1024.
-int ViewTurnAngle(const CameraState& cam);
+inline int ViewTurnAngle(const CameraState& cam) {
+    return NormalizeAngle(NormalizeAngle(512 - cam.viewRotation) + 256);
+}
 // The angle the world buffer is drawn with, in radians; 0 on a fixed view.
 double ComposeAngleRadians(const CameraState& cam);
 
 // A circle of radius r at map point (x, y) lies wholly outside the play view. A negative
 // radius always counts as in view.
-bool IsOffView(const Game& g, double x, double y, double r);
+template <class G>
+bool IsOffView(const G& g, double x, double y, double r);
 // A circle at world-buffer point (ix, iy) lies outside the buffer's central 480 x 480.
 bool IsOffImageWindow(double ix, double iy, double r);
+
+// ---- inline bodies
+
+// A pixel coordinate: truncated towards zero, and defined for any double.
+inline int TruncPixel(double v) {
+    if (!(v > -1e9)) return v != v ? 0 : -1000000000;
+    if (!(v < 1e9)) return 1000000000;
+    return static_cast<int>(v);
+}
+
+template <class G>
+inline int MapToScreenX(const G& g, double dx, double dy) {
+    const int t = ViewTurnAngle(g.camera);
+    const double u = dx - 240, v = dy - 320;
+    return TruncPixel(240 + u * g.trig.cos[t] - v * g.trig.sin[t]) + g.camera.shakeX;
+}
+
+template <class G>
+inline int MapToScreenY(const G& g, double dx, double dy) {
+    const int t = ViewTurnAngle(g.camera);
+    const double u = dx - 240, v = dy - 320;
+    return TruncPixel(320 + u * g.trig.sin[t] + v * g.trig.cos[t]) + g.camera.shakeY;
+}
+
+template <class G>
+inline bool IsOffView(const G& g, double x, double y, double r) {
+    if (r < 0) return false;
+    const CameraState& cam = g.camera;
+    if (IsViewFixed(cam)) {
+        return x < cam.fixedViewX - r || x > cam.fixedViewX + 480 + r || y < cam.fixedViewY - r ||
+               y > cam.fixedViewY + 480 + r;
+    }
+    const int sx = MapToScreenX(g, x - cam.cameraX, y - cam.cameraY);
+    const int sy = MapToScreenY(g, x - cam.cameraX, y - cam.cameraY);
+    return sx < -r || sx > 480 + r || sy < -r || sy > 480 + r;
+}

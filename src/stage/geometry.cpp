@@ -7,11 +7,6 @@
 #include "game/game.h"
 
 
-int NormalizeAngle(int a) {
-    int r = a % 1024;
-    return r < 0 ? r + 1024 : r;
-}
-
 double NormalizeAngleF(double a) {
     if (!std::isfinite(a)) return 0.0;  // a broken angle must not spin the loop forever
     a = std::fmod(a, 1024.0);           // exact; only matters for angles many turns out

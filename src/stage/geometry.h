@@ -11,7 +11,11 @@ struct Game;
 
 // ---- angles (0 = +x, 256 = +y, down the map)
 
-int NormalizeAngle(int a);             // 0..1023, also for negative a
+// 0..1023, also for negative a.
+inline int NormalizeAngle(int a) {
+    const int r = a % 1024;
+    return r < 0 ? r + 1024 : r;
+}
 double NormalizeAngleF(double a);      // 0 <= a < 1024
 // Direction from point 1 to point 2. A zero dx counts as 1, so straight down gives 239.
 int AngleTo(double x1, double y1, double x2, double y2);
