@@ -43,10 +43,6 @@ int BulletReach(const EnemyBullet& b) {
     return reach;
 }
 
-}  // namespace
-
-namespace {
-
 void BuildTargets(const Game& g, AlliedTargets& t) {
     t.built = true;
     t.count = 0;
