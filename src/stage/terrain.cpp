@@ -282,16 +282,16 @@ bool TraceSight(const Game& g, double x, double y, double angle, double tx, doub
     const TerrainGrid::Mask mask = mode == 1 ? TerrainGrid::kWallMask : TerrainGrid::kPlacedBlockMask;
     const int span = radius / 32 + 2;
     const int r = std::max(radius, 1);
-    // A mover smaller than a cell looks at the cells the grid's near bits cover: where
-    // those see no blocking cell, the step is clear without looking at the cells.
-    const bool small = span == 2;
+    // Where the grid's near bits for the mover's look see no blocking cell, the step is
+    // clear without looking at the cells.
+    const bool small = TerrainGrid::HasNearBits(span);
     double px = x, py = y;
     for (double stepped = 0; stepped <= limit; stepped += 32) {
         double nx = OffsetX(g.trig, px, 32, 0, angle);
         double ny = OffsetY(g.trig, py, 32, 0, angle);
         const int cx = CellOf(nx), cy = CellOf(ny);
         const bool open = small && cx >= 0 && cx < StageMap::kColumns && cy >= 0 &&
-                          cy < StageMap::kRows && !g.map.terrain.MarkedNear(mask, cx, cy);
+                          cy < StageMap::kRows && !g.map.terrain.MarkedNear(mask, span, cx, cy);
         if (!open && StepBlocked(g, mask, r, ScanWindow(g.map, span, cx, cy), nx, ny, px, py))
             return true;
         px = nx;

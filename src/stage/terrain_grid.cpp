@@ -6,16 +6,6 @@
 
 #include "stage/terrain.h"
 
-namespace {
-
-// The cells around a marked cell whose near bit it sets: the reverse of the look of
-// MarkedNear (two columns either side, one row above and two below).
-constexpr int kLeft = 2, kRight = 2, kAbove = 1, kBelow = 2;
-// The look itself, from the cell looked from.
-constexpr int kLookAbove = 2, kLookBelow = 1;
-
-}  // namespace
-
 void TerrainGrid::Set(int i, int32_t value) {
     cells_[i] = value;
     ++revision_;
@@ -27,16 +17,20 @@ void TerrainGrid::Set(int i, int32_t value) {
         uint64_t& word = masks_[m][row][column / 64];
         if (((word & bit) != 0) == marks[m]) continue;
         word = marks[m] ? word | bit : word & ~bit;
-        UpdateNear(Mask(m), column, row, marks[m]);
+        for (int span = kFirstNearSpan; span < kFirstNearSpan + kNearSpans; ++span)
+            UpdateNear(Mask(m), span, column, row, marks[m]);
     }
 }
 
-void TerrainGrid::UpdateNear(Mask mask, int column, int row, bool marked) {
-    const int r0 = std::max(row - kAbove, 0), r1 = std::min(row + kBelow, kRows - 1);
-    const int c0 = std::max(column - kLeft, 0), c1 = std::min(column + kRight, kColumns - 1);
+void TerrainGrid::UpdateNear(Mask mask, int span, int column, int row, bool marked) {
+    // The cells whose look takes in this one: the reverse of the look, span columns either
+    // side, span - 1 rows above and span below.
+    Row* near = near_[span - kFirstNearSpan][mask];
+    const int r0 = std::max(row - (span - 1), 0), r1 = std::min(row + span, kRows - 1);
+    const int c0 = std::max(column - span, 0), c1 = std::min(column + span, kColumns - 1);
     for (int r = r0; r <= r1; ++r) {
         for (int c = c0; c <= c1; ++c) {
-            uint64_t& word = near_[mask][r][c / 64];
+            uint64_t& word = near[r][c / 64];
             const uint64_t bit = uint64_t(1) << (c % 64);
             if (marked) {
                 word |= bit;
@@ -44,8 +38,8 @@ void TerrainGrid::UpdateNear(Mask mask, int column, int row, bool marked) {
             }
             // A cleared cell: the cells around may still see another marked one.
             bool seen = false;
-            const int lookFirst = std::max(c - kLeft, 0), lookLast = std::min(c + kRight, kColumns - 1);
-            for (int k = std::max(r - kLookAbove, 0); k <= std::min(r + kLookBelow, kRows - 1) && !seen; ++k)
+            const int lookFirst = std::max(c - span, 0), lookLast = std::min(c + span, kColumns - 1);
+            for (int k = std::max(r - span, 0); k <= std::min(r + span - 1, kRows - 1) && !seen; ++k)
                 seen = Bits(masks_[mask][k], lookFirst, lookLast) != 0;
             word = seen ? word | bit : word & ~bit;
         }

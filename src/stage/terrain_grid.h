@@ -27,11 +27,14 @@ public:
     uint64_t MaskBits(Mask mask, int row, int first, int last) const {
         return Bits(masks_[mask][row], first, last);
     }
-    // Whether a marked cell lies where the terrain test of a mover smaller than a cell,
-    // standing in this cell (inside the grid), looks: two columns either side, two rows
-    // above and one below.
-    bool MarkedNear(Mask mask, int column, int row) const {
-        return (near_[mask][row][column / 64] >> (column % 64)) & 1;
+    // The terrain test of a mover looks at the cells `span` columns either side of the
+    // one it stands in, `span` rows above and span - 1 below (span = radius / 32 + 2).
+    // Near bits are kept for the spans of movers under two cells across.
+    static constexpr int kFirstNearSpan = 2, kNearSpans = 2;
+    static bool HasNearBits(int span) { return span >= kFirstNearSpan && span < kFirstNearSpan + kNearSpans; }
+    // Whether a marked cell lies where that test looks from this cell (inside the grid).
+    bool MarkedNear(Mask mask, int span, int column, int row) const {
+        return (near_[span - kFirstNearSpan][mask][row][column / 64] >> (column % 64)) & 1;
     }
 
     bool operator==(const TerrainGrid& o) const;
@@ -47,10 +50,10 @@ private:
         const int n = last - first + 1;
         return n >= 64 ? bits : bits & ((uint64_t(1) << n) - 1);
     }
-    void UpdateNear(Mask mask, int column, int row, bool marked);
+    void UpdateNear(Mask mask, int span, int column, int row, bool marked);
 
     int32_t cells_[kCells];
     uint64_t revision_ = 0;
     Row masks_[kMasks][kRows];
-    Row near_[kMasks][kRows];
+    Row near_[kNearSpans][kMasks][kRows];
 };

@@ -16,9 +16,9 @@ bool Marked(const TerrainGrid& t, TerrainGrid::Mask mask, int column, int row) {
     return BlocksInMode(mask == TerrainGrid::kWallMask ? kTerrainWallsOnly : kTerrainPlacedBlocks, v);
 }
 
-bool MarkedNearByCells(const TerrainGrid& t, TerrainGrid::Mask mask, int column, int row) {
-    for (int r = row - 2; r <= row + 1; ++r)
-        for (int c = column - 2; c <= column + 2; ++c)
+bool MarkedNearByCells(const TerrainGrid& t, TerrainGrid::Mask mask, int span, int column, int row) {
+    for (int r = row - span; r <= row + span - 1; ++r)
+        for (int c = column - span; c <= column + span; ++c)
             if (Marked(t, mask, c, r)) return true;
     return false;
 }
@@ -43,8 +43,9 @@ TEST(TerrainGrid, MasksFollowEveryCellWritten) {
                 for (int c = 0; c < TerrainGrid::kColumns; ++c) {
                     ASSERT_EQ(t->MaskBits(mask, r, c, c) != 0, Marked(*t, mask, c, r))
                         << "mask " << m << " cell " << c << "," << r << " batch " << batch;
-                    ASSERT_EQ(t->MarkedNear(mask, c, r), MarkedNearByCells(*t, mask, c, r))
-                        << "mask " << m << " near " << c << "," << r << " batch " << batch;
+                    for (int span : {2, 3})
+                        ASSERT_EQ(t->MarkedNear(mask, span, c, r), MarkedNearByCells(*t, mask, span, c, r))
+                            << "mask " << m << " span " << span << " near " << c << "," << r << " batch " << batch;
                 }
             }
         }
@@ -54,7 +55,7 @@ TEST(TerrainGrid, MasksFollowEveryCellWritten) {
     for (int c : {62, 64, 70}) t->Set(5 * TerrainGrid::kColumns + c, 1);
     EXPECT_EQ(t->MaskBits(TerrainGrid::kWallMask, 5, 60, 123), (1u << 2) | (1u << 4) | (1u << 10));
     EXPECT_EQ(t->MaskBits(TerrainGrid::kWallMask, 5, 63, 63), 0u);
-    EXPECT_FALSE(t->MarkedNear(TerrainGrid::kWallMask, 0, 0));
+    EXPECT_FALSE(t->MarkedNear(TerrainGrid::kWallMask, 2, 0, 0));
 }
 
 }  // namespace
