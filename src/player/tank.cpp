@@ -373,6 +373,9 @@ void UpdateTank(Game& g) {
     ListShotsThatMayHit(g);
     for (int i = 0; i < kEnemySlots; ++i) {
         if (i == kNormalLayerFirst) DrawTank(g);  // the lower layer lies under the tank
+        // A free slot already reset has nothing to do: it touches nothing and its own
+        // frame would leave it as it is (see EnemyState::freeAndFresh).
+        if (g.enemies.freeAndFresh[i]) continue;
         RunEnemySlot(g, i, m);
     }
 
