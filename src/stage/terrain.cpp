@@ -204,6 +204,22 @@ int RoughReach(int mode) {
 
 bool BlocksInMode(int mode, int value) { return Blocks(mode, value, TerrainClass(value)); }
 
+namespace {
+
+// The grid's mask of what blocks a mode; false for a mode that blocks nothing.
+bool ModeMask(int mode, TerrainGrid::Mask& mask) {
+    switch (mode) {
+        case kTerrainVehicle:
+        case kTerrainTank: mask = TerrainGrid::kSolidMask; return true;
+        case kTerrainWallsOnly: mask = TerrainGrid::kWallMask; return true;
+        case kTerrainPlacedBlocks: mask = TerrainGrid::kPlacedBlockMask; return true;
+        case kTerrainMapOnly: mask = TerrainGrid::kMapSolidMask; return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
 int TerrainHit(const Game& g, int radius, int mode, uint8_t* roughFlag, int& normal, double x,
                double y, double prevX, double prevY) {
     const StageMap& map = g.map;
@@ -212,6 +228,14 @@ int TerrainHit(const Game& g, int radius, int mode, uint8_t* roughFlag, int& nor
     int cx = CellOf(x), cy = CellOf(y);
     int roughReach = roughFlag ? RoughReach(mode) : 0;
     int result = kNoContact;
+    // Where the grid's near bits see neither a blocking cell nor (when it is felt) rough
+    // ground around the mover, nothing below can touch it.
+    TerrainGrid::Mask mask;
+    if (TerrainGrid::HasNearBits(span) && ModeMask(mode, mask) && cx >= 0 &&
+        cx < StageMap::kColumns && cy >= 0 && cy < StageMap::kRows &&
+        !map.terrain.MarkedNear(mask, span, cx, cy) &&
+        (roughReach == 0 || !map.terrain.MarkedNear(TerrainGrid::kRoughMask, span, cx, cy)))
+        return kNoContact;
     // Columns, and rows within each column, in order; cells outside the map are skipped.
     const int columns = std::min<int>(map.width, StageMap::kColumns);
     const int rows = std::min<int>(map.height, StageMap::kRows);

@@ -11,7 +11,9 @@ void TerrainGrid::Set(int i, int32_t value) {
     ++revision_;
     const int row = i / kColumns, column = i % kColumns;
     const bool marks[kMasks] = {BlocksInMode(kTerrainWallsOnly, value),
-                                BlocksInMode(kTerrainPlacedBlocks, value)};
+                                BlocksInMode(kTerrainPlacedBlocks, value),
+                                BlocksInMode(kTerrainVehicle, value),
+                                BlocksInMode(kTerrainMapOnly, value), TerrainClass(value) == 9};
     const uint64_t bit = uint64_t(1) << (column % 64);
     for (int m = 0; m < kMasks; ++m) {
         uint64_t& word = masks_[m][row][column / 64];

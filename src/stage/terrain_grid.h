@@ -1,7 +1,7 @@
 #pragma once
 // The map's terrain grid. It reads like an array of cell values; a cell is written
-// through Set, which keeps one bit a cell of where the walls and the blocks that stop a
-// sight line stand, so a line can pass over open ground without reading it cell by cell.
+// through Set, which keeps one bit a cell of what stops or slows each kind of mover, so
+// sight lines and movers pass over open ground without reading it cell by cell.
 #include <cstdint>
 
 class TerrainGrid {
@@ -10,8 +10,9 @@ public:
     static constexpr int kRows = 98;
     static constexpr int kCells = kColumns * kRows;
 
-    // What a mask marks: walls; walls and the low obstacles placed during play.
-    enum Mask { kWallMask, kPlacedBlockMask, kMasks };
+    // What a mask marks: walls; walls and the low obstacles placed during play; walls and
+    // low obstacles; the same of the map's own (not placed in play); rough ground.
+    enum Mask { kWallMask, kPlacedBlockMask, kSolidMask, kMapSolidMask, kRoughMask, kMasks };
 
     TerrainGrid() { Clear(); }
 

@@ -13,7 +13,13 @@ namespace {
 bool Marked(const TerrainGrid& t, TerrainGrid::Mask mask, int column, int row) {
     if (column < 0 || column >= TerrainGrid::kColumns || row < 0 || row >= TerrainGrid::kRows) return false;
     const int v = t[row * TerrainGrid::kColumns + column];
-    return BlocksInMode(mask == TerrainGrid::kWallMask ? kTerrainWallsOnly : kTerrainPlacedBlocks, v);
+    switch (mask) {
+        case TerrainGrid::kWallMask: return BlocksInMode(kTerrainWallsOnly, v);
+        case TerrainGrid::kPlacedBlockMask: return BlocksInMode(kTerrainPlacedBlocks, v);
+        case TerrainGrid::kSolidMask: return BlocksInMode(kTerrainVehicle, v);
+        case TerrainGrid::kMapSolidMask: return BlocksInMode(kTerrainMapOnly, v);
+        default: return TerrainClass(v) == 9;
+    }
 }
 
 bool MarkedNearByCells(const TerrainGrid& t, TerrainGrid::Mask mask, int span, int column, int row) {

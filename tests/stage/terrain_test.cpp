@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <random>
@@ -281,6 +282,60 @@ TEST_F(TerrainTest, SightAnswersAsAContactTestAtEveryStep) {
     // Both answers come up often enough for the comparison to mean something.
     EXPECT_GT(blocked, 500);
     EXPECT_GT(clear, 500);
+}
+
+// The terrain test passes over open ground by the grid's near bits; on a cluttered map it
+// must answer as the plain scan of its window does: the same result, normal and rough flag.
+TEST_F(TerrainTest, TerrainHitAnswersAsThePlainScan) {
+    const auto plain = [&](int radius, int mode, uint8_t* rough, int& normal, double x, double y,
+                           double px, double py) {
+        const int span = radius / 32 + 2, r = std::max(radius, 1);
+        const int roughReach = !rough ? 0 : mode == 1 || mode == 99 ? 2 : mode == 2 || mode == 3 ? 0 : 3;
+        const int cx = int(x / 32), cy = int(y / 32);
+        int result = kNoContact;
+        for (int c = std::max(cx - span, 0); c <= std::min(cx + span, g->map.width - 1); ++c) {
+            for (int row = std::max(cy - span, 0); row <= std::min(cy + span - 1, g->map.height - 1); ++row) {
+                const int v = g->map.terrain[row * StageMap::kColumns + c];
+                if (v == 0) continue;
+                if (result == kNoContact && BlocksInMode(mode, v)) {
+                    result = CellContact(*g, r, c, row, normal, false, x, y, px, py);
+                    if (result != kNoContact && mode != kTerrainTank) return result;
+                }
+                int unused = 0;
+                if (TerrainClass(v) == 9 && roughReach > 0 &&
+                    CellContact(*g, roughReach * r, c, row, unused, true, x, y, px, py) != kNoContact)
+                    *rough = 1;
+            }
+        }
+        return result;
+    };
+    std::mt19937 random(13);
+    const int values[] = {1, 2, 3, 18, 19, 5, 6, 7, 22, 23, 9, 10, 11, 26, 27, 1001, 1005, 1009, 9005};
+    const int modes[] = {kTerrainVehicle, kTerrainWallsOnly, kTerrainPlacedBlocks, kTerrainTank, kTerrainMapOnly};
+    g->map.width = 140;
+    g->map.height = 30;
+    for (int c = 0; c < 140; ++c)
+        for (int r = 0; r < 30; ++r)
+            if (random() % 12 == 0) Put(c, r, values[random() % std::size(values)]);
+    int contacts = 0;
+    for (int i = 0; i < 60000; ++i) {
+        if (i % 20000 == 19999)  // cells raised and cleared in play
+            for (int k = 0; k < 300; ++k) Put(random() % 140, random() % 30, random() % 2 ? values[random() % std::size(values)] : 0);
+        const double x = double(random() % 4600) + 0.25, y = double(random() % 1000) + 0.5;
+        const double px = x + double(random() % 9) - 4, py = y + double(random() % 9) - 4;
+        const int radius = i % 7 == 0 ? int(random() % 120) : int(random() % 40);
+        const int mode = modes[i % std::size(modes)];
+        const bool withRough = i % 2 == 0;
+        uint8_t roughA = 0, roughB = 0;
+        int normalA = -7, normalB = -7;
+        const int a = TerrainHit(*g, radius, mode, withRough ? &roughA : nullptr, normalA, x, y, px, py);
+        const int b = plain(radius, mode, withRough ? &roughB : nullptr, normalB, x, y, px, py);
+        ASSERT_EQ(a, b) << "test " << i << " at " << x << "," << y << " radius " << radius << " mode " << mode;
+        ASSERT_EQ(normalA, normalB) << "test " << i;
+        ASSERT_EQ(roughA, roughB) << "test " << i;
+        contacts += a != kNoContact;
+    }
+    EXPECT_GT(contacts, 3000);  // enough contacts for the comparison to mean something
 }
 
 TEST(Segments, IntersectAndNearPoint) {
