@@ -118,12 +118,12 @@ struct FullStage {
 constexpr int kFrames = 1000;
 
 void BM_StageFrameAllTablesFull(benchmark::State& state) {
-    // The same frames are played three times, each play from its own fresh stage: a frame
-    // costs the same in every play, so the cheapest of its three times is its own cost
-    // without the machine's interruptions. The plays run a second or so apart, so a busy
-    // spell of the machine rarely lands on the same frame of all three; the third play is
-    // the timed loop.
-    constexpr int kPlays = 3;
+    // The same frames are played five times, each play from its own fresh stage: a frame
+    // costs the same in every play, so the cheapest of its five times is its own cost
+    // without the machine's interruptions. The plays run a fraction of a second apart, so
+    // a busy spell of the machine rarely lands on the same frame of all five; the last
+    // play is the timed loop.
+    constexpr int kPlays = 5;
     std::vector<double> cheapest(kFrames, 1e30);
     for (int play = 1; play < kPlays; ++play) {
         FullStage s;
