@@ -270,9 +270,14 @@ void SdlKit::FlipScreen() {
     if (shown != backBuffer_) SDL_SetTextureScaleMode(shown, SDL_ScaleModeNearest);  // as offscreens draw
     SDL_RenderPresent(renderer_);
     BindTarget();
-    // Pictures decoded ahead become textures between frames, a few milliseconds' worth
-    // a frame, so the stage start only hands them out.
-    prefetch_.MakeTextures(MakePrefetchedTexture, this, kPrefetchTextureMsPerFrame);
+    // Pictures decoded ahead become textures between frames, so the stage start only
+    // hands them out: a few milliseconds' worth in a light frame, none in a frame that
+    // was long already (a scene loading its own pictures).
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const double frameMs = double(now - lastFlip_) * 1000.0 / double(SDL_GetPerformanceFrequency());
+    lastFlip_ = now;
+    const double budgetMs = std::min(kPrefetchTextureMsPerFrame, kLightFrameMs - frameMs);
+    prefetch_.MakeTextures(MakePrefetchedTexture, this, budgetMs);
 }
 
 bool SdlKit::PresentFrom(int image, int x1, int x2) {

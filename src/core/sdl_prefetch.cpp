@@ -10,8 +10,8 @@
 namespace {
 
 // The worker's decodes come from its own part of the heap, which keeps what is freed
-// there for that thread; once surfaces are freed their memory goes back to the system,
-// so decoding ahead does not add the pictures' size to the program's memory.
+// there for that thread; once its surfaces (and what their decoding freed on the way)
+// are freed, that memory goes back to the system.
 void ReturnFreedMemory() {
 #if defined(__GLIBC__)
     malloc_trim(0);
@@ -25,12 +25,18 @@ void SdlPrefetcher::Start(std::vector<Request> requests) {
     if (requests.empty()) return;
     entries_.reserve(requests.size());
     for (Request& r : requests) entries_.push_back(Entry{std::move(r)});
+}
+
+void SdlPrefetcher::StartWorker() {
+    if (started_ || entries_.empty()) return;
+    started_ = true;
+    // Without a worker every load strikes its file off and decodes it itself.
     worker_ = SDL_CreateThread(WorkerMain, "prefetch", this);
-    // Without a worker every load decodes its file itself.
-    if (!worker_) entries_.clear();
 }
 
 int SdlPrefetcher::WorkerMain(void* prefetcher) {
+    // The frames come first where the machine is busy.
+    SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
     static_cast<SdlPrefetcher*>(prefetcher)->Work();
     return 0;
 }
@@ -48,7 +54,6 @@ void SdlPrefetcher::Work() {
         }
         SDL_Surface* surface = request.sound ? nullptr : DecodeKeyedSurface(request.file, request.key);
         Mix_Chunk* chunk = request.sound ? DecodeChunk(request.file) : nullptr;
-        ReturnFreedMemory();  // what the decode freed on the way (a picture before its conversion)
         {
             std::lock_guard<std::mutex> lock(mutex_);
             entries_[i].surface = surface;
@@ -99,6 +104,8 @@ bool SdlPrefetcher::TakePicture(const std::string& file, uint32_t key, Picture* 
 }
 
 void SdlPrefetcher::MakeTextures(TextureMaker make, void* context, double budgetMs) {
+    StartWorker();
+    if (budgetMs <= 0) return;
     const uint64_t start = SDL_GetPerformanceCounter();
     const double ticksPerMs = double(SDL_GetPerformanceFrequency()) / 1000.0;
     bool freed = false;
@@ -143,6 +150,7 @@ void SdlPrefetcher::Clear() {
     }
     entries_.clear();
     stop_ = false;
+    started_ = false;
     if (held) ReturnFreedMemory();
 }
 
@@ -154,6 +162,8 @@ int SdlPrefetcher::Untaken() {
 }
 
 void SdlPrefetcher::WaitUntilDecoded() {
+    StartWorker();
+    if (!worker_) return;
     std::unique_lock<std::mutex> lock(mutex_);
     decoded_.wait(lock, [this] {
         for (const Entry& e : entries_)

@@ -47,7 +47,9 @@ public:
     SdlPrefetcher(const SdlPrefetcher&) = delete;
     SdlPrefetcher& operator=(const SdlPrefetcher&) = delete;
 
-    // Lets go of the last list (see Clear) and starts decoding these.
+    // Lets go of the last list (see Clear) and takes these. The worker starts with the
+    // next MakeTextures, between frames, so it does not compete with the loads of the
+    // scene that usually follows the list.
     void Start(std::vector<Request> requests);
     // The decoded picture (ARGB8888, keyed with `key`) or chunk, now the caller's;
     // false / null when there is none to take and the caller decodes the file itself.
@@ -61,7 +63,7 @@ public:
     void Clear();
     // Decodes held that nobody took yet (finished or not).
     int Untaken();
-    // Waits until the worker has been through the whole list (for tests).
+    // Starts the worker and waits until it has been through the whole list (for tests).
     void WaitUntilDecoded();
     Counts counts() const { return counts_; }
 
@@ -77,6 +79,7 @@ private:
         Mix_Chunk* chunk = nullptr;
     };
 
+    void StartWorker();
     void Work();
     static int WorkerMain(void* prefetcher);
     // Waits for the first untaken decode of the file and hands it over; false when there
@@ -90,6 +93,7 @@ private:
     // An SDL thread, not a std::thread: SDL frees what it keeps per thread (its error
     // text) only for threads it made.
     SDL_Thread* worker_ = nullptr;
+    bool started_ = false;  // the worker was started (or could not be) for this list
     Counts counts_;
 };
 
