@@ -1,6 +1,8 @@
 // Lasers, the segments that run along them, and the searchlight's sight beam. A beam is
 // a bullet tied to the part that emits it: it starts at the part's muzzle every frame,
 // reaches out until a wall stops it, and is cut short where it touches a unit or the tank.
+#include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "game/game.h"
@@ -12,6 +14,7 @@
 #include "stage/geometry.h"
 #include "stage/hit_tests.h"
 #include "stage/terrain.h"
+#include "stage/terrain_grid.h"
 
 namespace {
 
@@ -22,23 +25,6 @@ bool InsideMap(const Game& g, double x, double y) {
 }
 
 int CellIndex(double v) { return v < 0 ? -1 : int(v / 32); }
-
-// A wall or low obstacle among the 5 x 5 cells around the new point stops the step.
-bool StepStopped(const Game& g, double x, double y, double prevX, double prevY) {
-    const int column = CellIndex(x), row = CellIndex(y);
-    for (int c = column - 2; c <= column + 2; ++c) {
-        if (c < 0 || c >= g.map.width) continue;
-        for (int r = row - 2; r <= row + 2; ++r) {
-            if (r < 0 || r >= g.map.height) continue;
-            const int cls = TerrainClass(g.map.terrain[r * StageMap::kColumns + c]);
-            if (cls != 1 && cls != 5) continue;
-            int normal = 0;
-            if (CellContact(g, 1, c, r, normal, false, x, y, prevX, prevY) != kNoContact)
-                return true;
-        }
-    }
-    return false;
-}
 
 // The emitting part's muzzle, where the beam starts.
 void PlaceAtMuzzle(const Game& g, EnemyBullet& b, const EnemyPart& host) {
@@ -82,6 +68,36 @@ void LaserHitsPlayer(Game& g, EnemyBullet& b) {
 
 }  // namespace
 
+bool BeamStepStopped(const Game& g, double x, double y, double prevX, double prevY) {
+    const TerrainGrid& grid = g.map.terrain;
+    const int column = CellIndex(x), row = CellIndex(y);
+    // The near bits of a mover three cells across look 3 columns either side, 3 rows above
+    // and 2 below, which holds the step's window: none set, no cell there can stop it.
+    constexpr int kNearSpan = 3;
+    static_assert(kNearSpan >= TerrainGrid::kFirstNearSpan &&
+                  kNearSpan < TerrainGrid::kFirstNearSpan + TerrainGrid::kNearSpans);
+    if (column >= 0 && column < TerrainGrid::kColumns && row >= 0 && row < TerrainGrid::kRows &&
+        !grid.MarkedNear(TerrainGrid::kSolidMask, kNearSpan, column, row))
+        return false;
+    // Otherwise only the window's walls and low obstacles are tried; the answer is "any
+    // contact", so their order does not matter.
+    const int columns = std::min<int>(g.map.width, StageMap::kColumns);
+    const int rows = std::min<int>(g.map.height, StageMap::kRows);
+    const int c0 = std::max(column - 2, 0), c1 = std::min(column + 2, columns - 1);
+    const int r0 = std::max(row - 2, 0), r1 = std::min(row + 2, rows - 1);
+    if (c0 > c1) return false;
+    for (int r = r0; r <= r1; ++r) {
+        for (uint64_t bits = grid.MaskBits(TerrainGrid::kSolidMask, r, c0, c1); bits != 0;
+             bits &= bits - 1) {
+            int normal = 0;
+            const int c = c0 + std::countr_zero(bits);
+            if (CellContact(g, 1, c, r, normal, false, x, y, prevX, prevY) != kNoContact)
+                return true;
+        }
+    }
+    return false;
+}
+
 void TraceBeam(const Game& g, double& endX, double& endY, double& length, int angle) {
     const double dx = g.trig.cos[NormalizeAngle(angle)] * kBeamStep;
     const double dy = g.trig.sin[NormalizeAngle(angle)] * kBeamStep;
@@ -91,7 +107,7 @@ void TraceBeam(const Game& g, double& endX, double& endY, double& length, int an
         endX += dx;
         endY += dy;
         walked += kBeamStep;
-        if (StepStopped(g, endX, endY, px, py)) {
+        if (BeamStepStopped(g, endX, endY, px, py)) {
             length = walked;
             return;
         }
@@ -107,7 +123,7 @@ void TraceSightBeam(const Game& g, double x, double y, int angle, double& wallX,
         const double px = wallX, py = wallY;
         wallX += dx;
         wallY += dy;
-        if (StepStopped(g, wallX, wallY, px, py)) return;
+        if (BeamStepStopped(g, wallX, wallY, px, py)) return;
     }
 }
 

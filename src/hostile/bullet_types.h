@@ -73,6 +73,9 @@ void DamageAlliedUnit(Game& g, int unit, int amount);
 // when any was. The targets are those of the current bullet pass (built on first use).
 bool BulletHitsAllies(Game& g, EnemyBullet& b, AlliedTargets& targets);
 
+// Whether a beam step from (prevX, prevY) to (x, y) is stopped: a wall or low obstacle
+// among the 5 x 5 cells around the new point touches it.
+bool BeamStepStopped(const Game& g, double x, double y, double prevX, double prevY);
 // Moves the beam end out from where it is along the angle in 16-pixel steps up to the
 // length, stopping at walls and low obstacles; a stopped beam's length becomes the
 // distance walked.

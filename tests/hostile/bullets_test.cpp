@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "effects/effects.h"
 #include "effects/hazards.h"
 #include "hostile/bullet_types.h"
 #include "hostile_fixture.h"
 #include "stage/geometry.h"
+#include "stage/terrain.h"
 
 namespace {
 
@@ -382,6 +384,48 @@ TEST_F(BulletsTest, TheFuelRunningOutFreezesEveryBullet) {
     g->player.fuelOutCounter = 1;
     BulletFrames(5);
     EXPECT_EQ(Bullet(slot).x, x);
+}
+
+TEST_F(BulletsTest, ABeamStepAnswersAsThePlainSearchOfItsWindow) {
+    // The plain search: every wall or low obstacle among the 5 x 5 cells around the new
+    // point, inside the map, is asked for a contact.
+    const auto plain = [&](double x, double y, double px, double py) {
+        const int column = x < 0 ? -1 : int(x / 32), row = y < 0 ? -1 : int(y / 32);
+        for (int c = column - 2; c <= column + 2; ++c) {
+            if (c < 0 || c >= g->map.width) continue;
+            for (int r = row - 2; r <= row + 2; ++r) {
+                if (r < 0 || r >= g->map.height) continue;
+                int normal = 0;
+                if (BlocksInMode(kTerrainVehicle, g->map.terrain[r * StageMap::kColumns + c]) &&
+                    CellContact(*g, 1, c, r, normal, false, x, y, px, py) != kNoContact)
+                    return true;
+            }
+        }
+        return false;
+    };
+    std::mt19937 random(29);
+    const int values[] = {1, 2, 3, 18, 19, 5, 6, 7, 22, 23, 9, 10, 11, 26, 27, 1001, 1005, 1019, 9005, 9023};
+    const auto put = [&](int c, int r, int v) { g->map.terrain.Set(r * StageMap::kColumns + c, v); };
+    // 140 columns cross two word seams of the grid's masks; cells past the map's edges
+    // (the grid is larger) must never stop a step.
+    g->map.width = 140;
+    g->map.height = 30;
+    for (int c = 0; c < 150; ++c)
+        for (int r = 0; r < 34; ++r)
+            if (random() % 15 == 0) put(c, r, values[random() % std::size(values)]);
+    int stopped = 0;
+    for (int i = 0; i < 80000; ++i) {
+        if (i % 20000 == 19999)  // cells raised and cleared in play
+            for (int k = 0; k < 300; ++k)
+                put(random() % 150, random() % 34, random() % 2 ? values[random() % std::size(values)] : 0);
+        const double x = double(random() % 4700) - 100 + 0.25, y = double(random() % 1100) - 50 + 0.5;
+        const int angle = int(random() % 1024);
+        const double px = x - g->trig.cos[angle] * 16, py = y - g->trig.sin[angle] * 16;
+        const bool fast = BeamStepStopped(*g, x, y, px, py);
+        ASSERT_EQ(fast, plain(x, y, px, py)) << "step " << i << " to " << x << "," << y << " angle " << angle;
+        stopped += fast;
+    }
+    EXPECT_GT(stopped, 5000);  // enough stopped steps for the comparison to mean something
 }
 
 TEST_F(BulletsTest, ABeamTraceStopsAtTheFirstWall) {
