@@ -19,6 +19,7 @@
 namespace {
 
 constexpr double kBeamStep = 16;
+constexpr int kBeamRadius = 1;  // what the terrain sees of a beam
 
 bool InsideMap(const Game& g, double x, double y) {
     return x >= 0 && y >= 0 && x < g.map.width * 32 && y < g.map.height * 32;
@@ -86,12 +87,25 @@ bool BeamStepStopped(const Game& g, double x, double y, double prevX, double pre
     const int c0 = std::max(column - 2, 0), c1 = std::min(column + 2, columns - 1);
     const int r0 = std::max(row - 2, 0), r1 = std::min(row + 2, rows - 1);
     if (c0 > c1) return false;
+    // A whole-square cell whose square the step keeps further from than the contact
+    // test's reach (radius 1 taken as 2, and a pixel of slack) cannot touch it: the same
+    // first check the contact test makes, done here so most cells of the window are
+    // passed over without the call. Half cells are always asked.
+    constexpr double kReach = 3;
+    const double loX = std::min(x, prevX), hiX = std::max(x, prevX);
+    const double loY = std::min(y, prevY), hiY = std::max(y, prevY);
     for (int r = r0; r <= r1; ++r) {
+        const double y0 = r * 32.0;
+        const bool rowOut = hiY < y0 - kReach || loY > y0 + 32 + kReach;
         for (uint64_t bits = grid.MaskBits(TerrainGrid::kSolidMask, r, c0, c1); bits != 0;
              bits &= bits - 1) {
-            int normal = 0;
             const int c = c0 + std::countr_zero(bits);
-            if (CellContact(g, 1, c, r, normal, false, x, y, prevX, prevY) != kNoContact)
+            const double x0 = c * 32.0;
+            if ((rowOut || hiX < x0 - kReach || loX > x0 + 32 + kReach) &&
+                TerrainShape(grid[r * StageMap::kColumns + c]) == 1)
+                continue;
+            int normal = 0;
+            if (CellContact(g, kBeamRadius, c, r, normal, false, x, y, prevX, prevY) != kNoContact)
                 return true;
         }
     }

@@ -418,8 +418,13 @@ TEST_F(BulletsTest, ABeamStepAnswersAsThePlainSearchOfItsWindow) {
         if (i % 20000 == 19999)  // cells raised and cleared in play
             for (int k = 0; k < 300; ++k)
                 put(random() % 150, random() % 34, random() % 2 ? values[random() % std::size(values)] : 0);
-        const double x = double(random() % 4700) - 100 + 0.25, y = double(random() % 1100) - 50 + 0.5;
-        const int angle = int(random() % 1024);
+        double x = double(random() % 4700) - 100 + 0.25, y = double(random() % 1100) - 50 + 0.5;
+        int angle = int(random() % 1024);
+        if (i % 4 == 0) {  // on cell edges and corners, along the axes: where faces meet
+            x = std::floor(x / 32) * 32 + (i % 8 == 0 ? 0 : 0.25);
+            y = std::floor(y / 32) * 32;
+            angle = angle / 256 * 256;
+        }
         const double px = x - g->trig.cos[angle] * 16, py = y - g->trig.sin[angle] * 16;
         const bool fast = BeamStepStopped(*g, x, y, px, py);
         ASSERT_EQ(fast, plain(x, y, px, py)) << "step " << i << " to " << x << "," << y << " angle " << angle;
