@@ -35,8 +35,8 @@ void SdlPrefetcher::StartWorker() {
 }
 
 int SdlPrefetcher::WorkerMain(void* prefetcher) {
-    // The frames come first where the machine is busy.
-    SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
+    // Normal priority: a load may wait for the file the worker is on, and a starved
+    // worker would hold the stage start up on a busy machine.
     static_cast<SdlPrefetcher*>(prefetcher)->Work();
     return 0;
 }
