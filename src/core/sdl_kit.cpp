@@ -271,11 +271,10 @@ void SdlKit::FlipScreen() {
     SDL_RenderPresent(renderer_);
     BindTarget();
     // Pictures decoded ahead become textures between frames, so the stage start only
-    // hands them out: a few milliseconds' worth in a light frame, none in a frame that
-    // was long already (a scene loading its own pictures).
+    // hands them out: a few milliseconds' worth after a light frame, none after a frame
+    // whose work since its pump was long already (a scene loading its own pictures).
     const uint64_t now = SDL_GetPerformanceCounter();
-    const double frameMs = double(now - lastFlip_) * 1000.0 / double(SDL_GetPerformanceFrequency());
-    lastFlip_ = now;
+    const double frameMs = double(now - frameStart_) * 1000.0 / double(SDL_GetPerformanceFrequency());
     const double budgetMs = std::min(kPrefetchTextureMsPerFrame, kLightFrameMs - frameMs);
     prefetch_.MakeTextures(MakePrefetchedTexture, this, budgetMs);
 }

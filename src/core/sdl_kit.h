@@ -166,7 +166,7 @@ private:
     static constexpr int kSoundBase = 1 << 24;  // sound handles live above image handles
     // How long a flip may spend making prefetched pictures into textures: well inside
     // the pacing sleep of the light frames before a stage, and only while the frame's
-    // work since the last flip stays under kLightFrameMs.
+    // work since its pump stays under kLightFrameMs.
     static constexpr double kPrefetchTextureMsPerFrame = 3.0;
     static constexpr double kLightFrameMs = 10.0;
 
@@ -237,7 +237,7 @@ private:
     uint8_t keyR_ = 255, keyG_ = 0, keyB_ = 255;
     bool softwareRenderer_ = false;
     int presentFrom_ = -1, presentX1_ = 0, presentX2_ = 0;  // PresentFrom, for one flip
-    uint64_t lastFlip_ = 0;  // performance counter at the last flip
+    uint64_t frameStart_ = 0;  // performance counter at the last pump: the frame's work starts
     SDL_Texture* rotateTexture_ = nullptr;  // the turned copy's destination pixels
     int rotateW_ = 0, rotateH_ = 0;
     std::vector<uint32_t> rotateSource_;    // the part of the picture it reads

@@ -141,6 +141,7 @@ void SdlKit::ReadPlatformInput(RawInput& raw) {
 }
 
 int SdlKit::PumpMessages() {
+    frameStart_ = SDL_GetPerformanceCounter();  // the pump follows the pacing sleep
     if (initialised_) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) HandleEvent(e);

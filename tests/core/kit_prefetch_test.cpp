@@ -27,9 +27,13 @@ protected:
         kit.DrawImage(0, 0, h, true);
         return {Pixel(1, 1), Pixel(6, 6)};
     }
-    // Flips until the decoded pictures are textures (a flip spends a few milliseconds on them).
+    // Light frames until the decoded pictures are textures (a flip after a light frame
+    // spends a few milliseconds on them).
     void FlipUntilTextures(int pictures) {
-        for (int i = 0; i < 100 && kit.PrefetchCounts().texturesAhead < pictures; ++i) kit.FlipScreen();
+        for (int i = 0; i < 100 && kit.PrefetchCounts().texturesAhead < pictures; ++i) {
+            kit.PumpMessages();
+            kit.FlipScreen();
+        }
         EXPECT_EQ(kit.PrefetchCounts().texturesAhead, pictures);
     }
     int Prefetched() {
