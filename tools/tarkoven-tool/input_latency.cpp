@@ -1,4 +1,4 @@
-// tarkoven-tool latency FILE --home DIR --in title|stage [--key CODE] [--after FRAMES]: how many frames a
+// tarkoven-tool latency FILE --home DIR --in title|stage [--key CODE] [--after FRAMES] [--game DIR]: how many frames a
 // key pressed in the middle of the pacing sleep takes to reach the picture. The replay
 // (a pilot run) is played on the SDL kit with a virtual clock until the program is in
 // the title menu or a stage; then the input goes idle, and a key (DOWN in the title, W
@@ -6,10 +6,12 @@
 // FRAMES) and stays down. The
 // same run without the key gives the pictures to compare with: the first shown picture
 // that differs is where the key arrived. Prints JSON: the frames shown from the press up
-// to that picture, and the virtual milliseconds.
+// to that picture, and the virtual milliseconds. --game names the game tree to play in
+// (default: the current folder when it holds data/, else the tree beside the tool).
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "core/replay.h"
 #include "game/replay_run.h"
 #include "core/sdl_kit.h"
+#include "game_folder.h"
 #include "frontend/scenes.h"
 #include "game/stage_flow.h"
 #include "tool_verbs.h"
@@ -121,7 +124,7 @@ Run PlayOnce(const Replay& replay, const std::string& home, Where where, int key
 }
 
 int Usage() {
-    fprintf(stderr, "usage: tarkoven-tool latency FILE --home DIR --in title|stage [--key CODE] [--after FRAMES]\n");
+    fprintf(stderr, "usage: tarkoven-tool latency FILE --home DIR --in title|stage [--key CODE] [--after FRAMES] [--game DIR]\n");
     return 2;
 }
 
@@ -129,12 +132,19 @@ int Usage() {
 
 int RunLatencyVerb(int argc, char** argv) {
     if (argc < 2) return Usage();
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    // Named files are meant from where the tool was started; the runs work in the game tree.
+    const std::string file = fs::absolute(argv[1], ec).string();
     std::string home, in;
+    fs::path game = DefaultGameFolder();
     int key = -1, after = -1;
     for (int i = 2; i + 1 < argc; i += 2) {
         const std::string a = argv[i];
         if (a == "--home")
-            home = argv[i + 1];
+            home = fs::absolute(argv[i + 1], ec).string();
+        else if (a == "--game")
+            game = fs::absolute(argv[i + 1], ec);
         else if (a == "--in")
             in = argv[i + 1];
         else if (a == "--key")
@@ -151,10 +161,12 @@ int RunLatencyVerb(int argc, char** argv) {
     if (after < 1) after = where == Where::kTitle ? 300 : 60;
     Replay replay;
     std::string error;
-    if (!LoadReplay(argv[1], replay, &error)) {
+    if (!LoadReplay(file.c_str(), replay, &error)) {
         fprintf(stderr, "latency: %s: %s\n", argv[1], error.c_str());
         return 1;
     }
+    fs::path startedIn;
+    if (!EnterGameFolder(game, "latency", startedIn)) return 1;
     const Run with = PlayOnce(replay, home, where, key, after, true);
     const Run without = PlayOnce(replay, home, where, key, after, false);
     if (with.pressAt == UINT32_MAX) {

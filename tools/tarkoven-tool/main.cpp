@@ -33,8 +33,8 @@ const Verb kVerbs[] = {
     {"pilot", "pilot SCRIPT --record [--trace] | --out FILE.replay --home HOME | --shots DIR [--every N]; [--game DIR]", RunPilotVerb},
     {"balance", "balance [--stages LIST] [--difficulty LIST] [--player pilot|novice|both] [--jobs N]", RunBalanceVerb},
     {"data-check", "data-check [--game DIR] [--names]", RunDataCheckVerb},
-    {"replay-timing", "replay-timing FILE [--home DIR] [--unpaced]", RunReplayTimingVerb},
-    {"latency", "latency FILE --home DIR --in title|stage [--key CODE] [--after FRAMES]", RunLatencyVerb},
+    {"replay-timing", "replay-timing FILE [--home DIR] [--game DIR] [--unpaced]", RunReplayTimingVerb},
+    {"latency", "latency FILE --home DIR --in title|stage [--key CODE] [--after FRAMES] [--game DIR]", RunLatencyVerb},
 };
 
 char** g_toolCommand = nullptr;

@@ -234,19 +234,8 @@ int RunReplayVerb(int argc, char** argv) {
             return 1;
         }
     }
-    // Played without its data the game would load nothing and still run every frame.
-    const std::string missing = MissingDataFile((game / "data").string());
-    if (!missing.empty()) {
-        fprintf(stderr, "replay: the game's data in %s is incomplete: %s is missing\n", (game / "data").c_str(),
-                missing.c_str());
-        return 1;
-    }
-    const fs::path startedIn = fs::current_path(ec);
-    fs::current_path(game, ec);
-    if (ec) {
-        fprintf(stderr, "replay: cannot enter the game folder %s\n", game.c_str());
-        return 1;
-    }
+    fs::path startedIn;
+    if (!EnterGameFolder(game, "replay", startedIn)) return 1;
     printf("replay %s: %zu frames\n", argv[1], replay.frames.size());
     const int rc = PlayCheckedReplay(replay, options, stdout);
     fs::current_path(startedIn, ec);

@@ -1,4 +1,4 @@
-// tarkoven-tool replay-timing FILE [--home DIR] [--unpaced]: plays a replay through the
+// tarkoven-tool replay-timing FILE [--home DIR] [--game DIR] [--unpaced]: plays a replay through the
 // whole program on the SDL kit (the drivers SDL_VIDEODRIVER, SDL_AUDIODRIVER and
 // SDL_RENDER_DRIVER say) and prints, as JSON, how long its frames took: the time between
 // one frame's input and the next, its median, its worst and where that was, how many
@@ -10,11 +10,14 @@
 // Paced (the default) the frames run on the real clock, as a player sees them: the worst
 // interval is the longest the picture stood still. --unpaced runs on a clock that never
 // sleeps, so each interval is the frame's own work (update, drawing, presenting).
+// --game names the game tree to play in (default: the current folder when it holds
+// data/, else the tree beside the tool); without its data it stops with one line.
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +29,7 @@
 #include "core/replay.h"
 #include "game/replay_run.h"
 #include "core/sdl_kit.h"
+#include "game_folder.h"
 #include "tool_verbs.h"
 
 namespace {
@@ -75,7 +79,7 @@ bool TimedStartStage(Game& g) {
 }
 
 int Usage() {
-    fprintf(stderr, "usage: tarkoven-tool replay-timing FILE [--home DIR] [--unpaced]\n");
+    fprintf(stderr, "usage: tarkoven-tool replay-timing FILE [--home DIR] [--game DIR] [--unpaced]\n");
     return 2;
 }
 
@@ -83,12 +87,19 @@ int Usage() {
 
 int RunReplayTimingVerb(int argc, char** argv) {
     if (argc < 2) return Usage();
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    // Named files are meant from where the tool was started; the run works in the game tree.
+    const std::string file = fs::absolute(argv[1], ec).string();
     std::string home;
+    fs::path game = DefaultGameFolder();
     bool paced = true;
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--home" && i + 1 < argc)
-            home = argv[++i];
+            home = fs::absolute(argv[++i], ec).string();
+        else if (a == "--game" && i + 1 < argc)
+            game = fs::absolute(argv[++i], ec);
         else if (a == "--unpaced")
             paced = false;
         else
@@ -96,10 +107,12 @@ int RunReplayTimingVerb(int argc, char** argv) {
     }
     Replay replay;
     std::string error;
-    if (!LoadReplay(argv[1], replay, &error)) {
+    if (!LoadReplay(file.c_str(), replay, &error)) {
         fprintf(stderr, "replay-timing: %s: %s\n", argv[1], error.c_str());
         return 1;
     }
+    fs::path startedIn;
+    if (!EnterGameFolder(game, "replay-timing", startedIn)) return 1;
     SdlKit kit;
     VirtualClock clock;
     if (!paced) kit.SetClock(&clock);
